@@ -1,0 +1,46 @@
+#pragma once
+// Test controls of the platform stand-ins, kept apart from the platform's own
+// names. The library never includes anything under platform/standin.
+//
+// A test drives the stand-ins in three ways:
+//  1. builds what it needs with the builders of each component (see the other
+//     headers in this folder);
+//  2. makes a named platform call fail with FailNext("AfxLoadLibrary");
+//  3. reads back what the library asked of the platform from Journal().
+// Reset() returns every process-wide stand-in to its start state; test fixtures
+// call it in SetUp.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace standin {
+
+void Reset();
+
+// The next `times` calls of the named platform call fail, in the way that call
+// reports failure (null, FALSE, an error result). The name is the call's name
+// as the library spells it.
+void FailNext(std::string_view call, int times = 1);
+void ClearFailures();
+
+// Ordered record of what the library asked of the host, one text line a call,
+// for example "Register YKxWNxKSWConnector(ZEP KSW Connector Object)".
+const std::vector<std::string>& Journal();
+void ClearJournal();
+// True when some journal line starts with `prefix`.
+bool JournalHas(std::string_view prefix);
+
+namespace detail {
+// Called by a stand-in at the start of a call that a test may make fail; true
+// consumes one pending failure.
+bool ShouldFail(std::string_view call);
+void Record(std::string line);
+
+// Each component registers how to reset its process-wide state.
+using ResetFn = void (*)();
+struct ResetHook {
+  explicit ResetHook(ResetFn fn);
+};
+}  // namespace detail
+
+}  // namespace standin

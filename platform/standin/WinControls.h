@@ -1,0 +1,18 @@
+#pragma once
+// Test controls of the Windows stand-in.
+#include <string>
+
+#include "platform/win/WinTypes.h"
+
+namespace standin {
+
+// The code page behind CP_THREAD_ACP and CP_ACP: CP_UTF8 (the default, strict)
+// or CP_WINDOWS_1252.
+void SetThreadCodePage(UINT codePage);
+UINT ThreadCodePage();
+
+// Maps a drive letter to a Linux folder (Z: is the Linux root until reset).
+void MapDrive(wchar_t letter, std::string linuxFolder);
+void UnmapDrive(wchar_t letter);
+
+}  // namespace standin

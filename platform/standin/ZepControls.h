@@ -1,0 +1,144 @@
+#pragma once
+// Test controls of the translation-framework stand-in (platform/zep).
+//
+// A framework run in a test:
+//  1. Script a producer: ScriptedProducer with objects (ScriptedFile,
+//     ScriptedPart, ...), events and the result the run returns.
+//  2. Take a RecordingConsumer; its listener logs and keeps the events.
+//  3. Make a ZEP::TranslationProcessor over them (or let the library make one)
+//     and run Process.
+//  4. Read the consumer's Log(): its calls and the events it heard, in order;
+//     read the counters below for what was asked of the processor.
+// Reset() (Controls.h) sets the counters back to zero.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/zep/Event.h"
+#include "platform/zep/EventHistoryListener.h"
+#include "platform/zep/HostProductInfo.h"
+#include "platform/zep/IAssembly.h"
+#include "platform/zep/IConsumer.h"
+#include "platform/zep/IFile.h"
+#include "platform/zep/IInstance.h"
+#include "platform/zep/IPart.h"
+#include "platform/zep/IProducer.h"
+
+namespace standin {
+
+// An object of interface I with a fixed id and label.
+template <class Interface>
+class ScriptedObject : public Interface {
+ public:
+  explicit ScriptedObject(const ZEP::UTF8String& id, const ZEP::UTF16String& label = {})
+      : m_id(id), m_label(label) {}
+
+  ZEP::UTF8String Id() const override { return m_id; }
+  ZEP::UTF16String Label() const override { return m_label; }
+
+ private:
+  ZEP::UTF8String m_id;
+  ZEP::UTF16String m_label;
+};
+
+using ScriptedFile = ScriptedObject<ZEP::IFile>;
+using ScriptedPart = ScriptedObject<ZEP::IPart>;
+using ScriptedAssembly = ScriptedObject<ZEP::IAssembly>;
+using ScriptedInstance = ScriptedObject<ZEP::IInstance>;
+
+// A producer that pushes a fixed script of objects and events, in the order
+// added, and returns a fixed result. It owns the objects for its whole life
+// (consumers may keep pointers to them); each run pushes a fresh copy of each
+// scripted event, so a script can run more than once.
+class ScriptedProducer : public ZEP::IProducer {
+ public:
+  explicit ScriptedProducer(bool result = true) : m_result(result) {}
+
+  ScriptedProducer& AddObject(std::unique_ptr<ZEP::IObject> object);
+  ScriptedProducer& AddEvent(std::unique_ptr<ZEP::Event> event);
+  ScriptedProducer& SetResult(bool result);
+
+  // Runs so far, and what the consumer answered to each object pushed, in order.
+  int Runs() const { return m_runs; }
+  const std::vector<ZEP::ConsumptionResultEnum>& Answers() const { return m_answers; }
+
+  bool Produce(ZEP::IProductionSink& sink) override;
+
+ private:
+  struct Step {
+    std::unique_ptr<ZEP::IObject> object;
+    std::unique_ptr<ZEP::Event> event;
+  };
+  std::vector<Step> m_steps;
+  bool m_result;
+  int m_runs = 0;
+  std::vector<ZEP::ConsumptionResultEnum> m_answers;
+};
+
+// A consumer that records, in one log, each call it receives and each event
+// its listener hears:
+//   "BeginProcess", "EndProcess", "Consume(IPart) <id>" (also IFile, IAssembly,
+//   IInstance), "OnEvent(TranslationStartEvent)",
+//   "OnEvent(TranslationEndEvent) true|false", "OnEvent(ObjectProcessEvent) <id>"
+//   (QBLConversionEvent arrives so), "OnEvent(ExceptionEvent)",
+//   "OnEvent(TranslationProgressEvent) <percent>",
+//   "OnEvent(WorkDataEvent) <text>", "OnEvent(TranslationCancelledEvent)".
+// Its listener is an EventHistoryListener (History()), so the events are kept
+// too. Every Consume answers the same (kConsumeContinue unless set).
+class RecordingConsumer : public ZEP::IConsumer {
+ public:
+  RecordingConsumer();
+  RecordingConsumer(const RecordingConsumer&) = delete;
+  RecordingConsumer& operator=(const RecordingConsumer&) = delete;
+  ~RecordingConsumer() override;
+
+  ZEP::ITranslationEventListener* TranslationEventListener() override;
+  void BeginProcess() override;
+  void EndProcess() override;
+  ZEP::ConsumptionResultEnum Consume(ZEP::IPart* part) override;
+  ZEP::ConsumptionResultEnum Consume(ZEP::IFile* file) override;
+  ZEP::ConsumptionResultEnum Consume(ZEP::IAssembly* assembly) override;
+  ZEP::ConsumptionResultEnum Consume(ZEP::IInstance* instance) override;
+
+  const std::vector<std::string>& Log() const { return m_log; }
+  const std::vector<ZEP::IObject*>& Consumed() const { return m_consumed; }
+  int BeginProcessCalls() const { return m_beginCalls; }
+  int EndProcessCalls() const { return m_endCalls; }
+  ZEP::EventHistoryListener& History();
+
+  // TranslationEventListener returns `listener` from now on (null: none).
+  void SetEventListener(ZEP::ITranslationEventListener* listener) { m_activeListener = listener; }
+  void SetAnswer(ZEP::ConsumptionResultEnum answer) { m_answer = answer; }
+
+ private:
+  class LoggingListener;
+
+  ZEP::ConsumptionResultEnum Record(const char* kind, ZEP::IObject* object);
+
+  std::vector<std::string> m_log;
+  std::vector<ZEP::IObject*> m_consumed;
+  std::unique_ptr<LoggingListener> m_listener;
+  ZEP::ITranslationEventListener* m_activeListener;
+  ZEP::ConsumptionResultEnum m_answer = ZEP::kConsumeContinue;
+  int m_beginCalls = 0;
+  int m_endCalls = 0;
+};
+
+// What was asked of ZEP::TranslationProcessor since the last Reset. Each call
+// also writes a journal line: "Create TranslationProcessor(<product name>)",
+// "DisableMultiThread TranslationProcessor(true|false)",
+// "Process TranslationProcessor".
+int TranslationProcessorsMade();
+int ProcessRuns();
+std::optional<bool> LastDisableMultiThread();
+// The product information the last processor was made with.
+std::optional<ZEP::HostProductInfo> LastHostProductInfo();
+
+namespace detail {
+void NoteProcessorMade(const ZEP::HostProductInfo& hostInfo);
+void NoteDisableMultiThread(bool disable);
+void NoteProcessRun();
+}  // namespace detail
+
+}  // namespace standin

@@ -1,0 +1,13 @@
+#pragma once
+// A change request that runs outside a host transaction (the open request of a
+// translator is one). It behaves as YKxChangeRequest otherwise.
+#include "platform/yk/YKxChangeRequest.h"
+
+class YKxNoTxnRequest : public YKxChangeRequest {
+ public:
+  explicit YKxNoTxnRequest(
+      NHeDBCommandClassificationStates classification = kNHeDBCommandUnclassified)
+      : YKxChangeRequest(classification) {}
+
+  const char* GetRequestName() const override { return "YKxNoTxnRequest"; }
+};

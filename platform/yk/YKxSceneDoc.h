@@ -1,0 +1,80 @@
+#pragma once
+// A host document. The host world owns it (the library never does); it is a
+// stored object itself, so NHeRef<KYxPartDoc> views of it work, and it owns its
+// object-store database, whose main segment is the document's segment.
+// Every property the library reads is set at creation or by the test controls in
+// platform/standin/HostControls.h. How the library uses a document:
+//  1. reads its path (empty: not yet saved), title and kind;
+//  2. keeps it open with IncrementDontDeleteMe while a translation uses it and
+//     lets it go with DecrementDontDeleteMe;
+//  3. changes it only through change requests, directly (request->Execute(doc))
+//     or by ProcessChangeRequest, which validates the inputs and then executes.
+#include <memory>
+#include <string>
+
+#include "platform/nhe/NHeDb.h"
+#include "platform/nhe/NHeIDed.h"
+#include "platform/yk/SmartPtr.h"
+#include "platform/zox/ZOxResult.h"
+
+class YKxChangeRequest;
+namespace standin::detail {
+struct DocAccess;
+}
+
+enum YKxDocumentType : int {
+  kYKxUnknownDocument = 0,
+  kYKxPartDocument = 1,
+  kYKxAssemblyDocument = 2,
+};
+
+enum YKxDocSubType : int {
+  kYKxPlainDocument = 0,
+  kYKxLevelOfDetailDocument = 1,
+};
+
+class YKxSceneDoc : public NHeIDed {
+ public:
+  YKxSceneDoc(YKxDocumentType type, const std::wstring& path, const std::wstring& title);
+  ~YKxSceneDoc() override;
+
+  const std::wstring& GetPathName() const { return m_pathName; }
+  const std::wstring& GetTitle() const { return m_title; }
+  YKxDocumentType GetDocumentType() const { return m_type; }
+  YKxDocSubType GetDocSubType() const { return m_subType; }
+  NHeDb* GetNHeDb() const { return m_db.get(); }
+  // The host path kind of the document's path (0 unless a test sets one).
+  bool IsPathKindOf(int kind) const { return m_pathKind == kind; }
+
+  void IncrementDontDeleteMe() { ++m_dontDeleteMe; }
+  void DecrementDontDeleteMe();
+  bool DontDeleteMe() const { return m_dontDeleteMe > 0; }
+
+  // Journals "ProcessChangeRequest <request> <flag1> <flag2>", then validates
+  // the request's inputs on this document and executes it; the first failure
+  // is the result. Fails as "YKxSceneDoc::ProcessChangeRequest".
+  ZOxResult ProcessChangeRequest(const SmartPtr<YKxChangeRequest>& request, bool first,
+                                 bool second);
+
+  void SetAutoDelete(bool autoDelete) { m_autoDelete = autoDelete; }
+  bool GetAutoDelete() const { return m_autoDelete; }
+  bool HasBeenDisplayed() const { return m_hasBeenDisplayed; }
+  // Counts the refresh and journals "UpdateAllViews <title>".
+  void UpdateAllViews(const void* sender = nullptr);
+  void ToggleTranslatedFromAddIn() { m_translatedFromAddIn = !m_translatedFromAddIn; }
+
+ private:
+  friend struct standin::detail::DocAccess;
+
+  YKxDocumentType m_type;
+  YKxDocSubType m_subType = kYKxPlainDocument;
+  std::wstring m_pathName;
+  std::wstring m_title;
+  std::unique_ptr<NHeDb> m_db;
+  int m_pathKind = 0;
+  int m_dontDeleteMe = 0;
+  int m_updateAllViews = 0;
+  bool m_autoDelete = true;
+  bool m_hasBeenDisplayed = false;
+  bool m_translatedFromAddIn = false;
+};

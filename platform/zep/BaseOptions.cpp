@@ -1,0 +1,7 @@
+#include "platform/zep/BaseOptions.h"
+
+namespace ZEP {
+
+BaseOptions::~BaseOptions() = default;
+
+}  // namespace ZEP

@@ -1,0 +1,7 @@
+#include "platform/zep/Event.h"
+
+namespace ZEP {
+
+Event::~Event() = default;
+
+}  // namespace ZEP

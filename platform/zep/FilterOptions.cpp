@@ -1,0 +1,7 @@
+#include "platform/zep/FilterOptions.h"
+
+namespace ZEP {
+
+FilterOptions::~FilterOptions() = default;
+
+}  // namespace ZEP

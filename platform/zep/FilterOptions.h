@@ -1,0 +1,59 @@
+#pragma once
+// Which kinds of objects a translation carries. Every kind is wanted until a
+// setter says otherwise. The flags are read back by whoever walks the model
+// (the processor options derive from this class; exporters read it to skip
+// kinds nobody wants).
+namespace ZEP {
+
+class FilterOptions {
+ public:
+  FilterOptions() = default;
+  FilterOptions(const FilterOptions&) = default;
+  FilterOptions& operator=(const FilterOptions&) = default;
+  virtual ~FilterOptions();
+
+  void SetWantSolid(bool want) { m_solid = want; }
+  void SetWantSurface(bool want) { m_surface = want; }
+  void SetWantCurve(bool want) { m_curve = want; }
+  void SetWantPoint(bool want) { m_point = want; }
+  void SetWantSketchCurve(bool want) { m_sketchCurve = want; }
+  void SetWantSketchPoint(bool want) { m_sketchPoint = want; }
+  void SetWantPolygonMesh(bool want) { m_polygonMesh = want; }
+  void SetWantInvisiblePolygonMesh(bool want) { m_invisiblePolygonMesh = want; }
+  void SetWantPMI(bool want) { m_pmi = want; }
+  void SetWantWorkPlane(bool want) { m_workPlane = want; }
+  void SetWantWorkAxis(bool want) { m_workAxis = want; }
+  void SetWantWorkPoint(bool want) { m_workPoint = want; }
+  void SetWantCoordSys(bool want) { m_coordSys = want; }
+
+  bool WantSolid() const { return m_solid; }
+  bool WantSurface() const { return m_surface; }
+  bool WantCurve() const { return m_curve; }
+  bool WantPoint() const { return m_point; }
+  bool WantSketchCurve() const { return m_sketchCurve; }
+  bool WantSketchPoint() const { return m_sketchPoint; }
+  bool WantPolygonMesh() const { return m_polygonMesh; }
+  bool WantInvisiblePolygonMesh() const { return m_invisiblePolygonMesh; }
+  bool WantPMI() const { return m_pmi; }
+  bool WantWorkPlane() const { return m_workPlane; }
+  bool WantWorkAxis() const { return m_workAxis; }
+  bool WantWorkPoint() const { return m_workPoint; }
+  bool WantCoordSys() const { return m_coordSys; }
+
+ private:
+  bool m_solid = true;
+  bool m_surface = true;
+  bool m_curve = true;
+  bool m_point = true;
+  bool m_sketchCurve = true;
+  bool m_sketchPoint = true;
+  bool m_polygonMesh = true;
+  bool m_invisiblePolygonMesh = true;
+  bool m_pmi = true;
+  bool m_workPlane = true;
+  bool m_workAxis = true;
+  bool m_workPoint = true;
+  bool m_coordSys = true;
+};
+
+}  // namespace ZEP

@@ -1,0 +1,7 @@
+#include "platform/zep/IObject.h"
+
+namespace ZEP {
+
+IObject::~IObject() = default;
+
+}  // namespace ZEP

@@ -1,0 +1,7 @@
+#include "platform/zep/IProducer.h"
+
+namespace ZEP {
+
+IProducer::~IProducer() = default;
+
+}  // namespace ZEP

@@ -1,0 +1,7 @@
+#include "platform/zep/IProductionSink.h"
+
+namespace ZEP {
+
+IProductionSink::~IProductionSink() = default;
+
+}  // namespace ZEP

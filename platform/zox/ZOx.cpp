@@ -1,0 +1,75 @@
+#include "platform/zox/ZOx.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/standin/Controls.h"
+#include "platform/standin/ZoxControls.h"
+#include "platform/zox/ZOxMessageTable.h"
+
+namespace {
+
+// facility -> the registration's own handle of the library
+std::map<DWORD, void*>& facilities() {
+  static std::map<DWORD, void*> map;
+  return map;
+}
+
+void clearFacilities() {
+  for (auto& [facility, handle] : facilities()) dlclose(handle);
+  facilities().clear();
+}
+
+standin::detail::ResetHook g_reset(clearFacilities);
+
+// A second reference to an already loaded library: the same handle, counted again.
+void* addReference(HINSTANCE library) {
+  link_map* map = nullptr;
+  if (dlinfo(library, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name) return nullptr;
+  return dlopen(map->l_name, RTLD_NOW | RTLD_NOLOAD);
+}
+
+}  // namespace
+
+namespace ZOx {
+
+std::wstring LoadZOxMessage(DWORD messageId) {
+  HINSTANCE library = GetFacilityHInst(FacilityOf(messageId));
+  if (!library) return {};
+  auto table = reinterpret_cast<ZOxMessageTableFn>(dlsym(library, kZOxMessageTableSymbol));
+  if (!table) return {};
+  std::size_t count = 0;
+  const ZOxMessageEntry* rows = table(&count);
+  const ZOxMessageEntry* end = rows + count;
+  const ZOxMessageEntry* row =
+      std::lower_bound(rows, end, messageId, [](const ZOxMessageEntry& e, DWORD id) { return e.id < id; });
+  if (row == end || row->id != messageId || !row->text) return {};
+  return row->text;
+}
+
+HINSTANCE GetFacilityHInst(DWORD facility) {
+  auto it = facilities().find(facility);
+  return it == facilities().end() ? nullptr : it->second;
+}
+
+bool RegisterLibrary(HINSTANCE library, DWORD facility) {
+  standin::detail::Record("RegisterLibrary(" + std::to_string(facility) + ")");
+  if (!library) return false;
+  void* own = addReference(library);
+  if (!own) return false;
+  auto [it, added] = facilities().emplace(facility, own);
+  if (!added) {
+    dlclose(it->second);
+    it->second = own;
+  }
+  return true;
+}
+
+}  // namespace ZOx
+
+namespace standin {
+void UnregisterFacilities() { clearFacilities(); }
+}  // namespace standin

@@ -1,0 +1,29 @@
+#pragma once
+// The utility library's message loader. A message id names a localised text;
+// bits 16 to 26 of the id are its facility, and each facility's texts live in a
+// resource library registered for it.
+//  1. A module registers its resource library: ZOx::RegisterLibrary(handle, 74).
+//  2. Anyone loads a text by id: ZOx::LoadZOxMessage(0x604A0198).
+// A registration holds a reference of its own to the library, as the loader's
+// reference count would, so it stays valid after the module that made it frees
+// its handle; it lasts until the process ends.
+#include <string>
+
+#include "platform/win/WinTypes.h"
+
+namespace ZOx {
+
+inline constexpr DWORD FacilityOf(DWORD messageId) { return (messageId >> 16) & 0x7FFu; }
+
+// The text of the id; empty when no library is registered for its facility or
+// the library has no such text.
+std::wstring LoadZOxMessage(DWORD messageId);
+
+// The library registered for the facility, or null.
+HINSTANCE GetFacilityHInst(DWORD facility);
+
+// Registers the library for the facility (replacing an earlier registration).
+// False when the handle is null.
+bool RegisterLibrary(HINSTANCE library, DWORD facility);
+
+}  // namespace ZOx

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors and runs the whole test
+# suite twice: plain, then under AddressSanitizer with UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+# The platform stand-ins never reach into the library.
+if grep -rnE '#include "(services|report|document|pmi)/' platform; then
+  echo "platform/ must not include library headers" >&2
+  exit 1
+fi
+
+jobs=$(nproc)
+run() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQLX_WARNINGS_AS_ERRORS=ON "$@"
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
+}
+
+echo "== plain build and tests"
+run build/test-plain
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run build/test-asan -DQLX_SANITIZE=address,undefined -DQLX_BUILD_BENCHMARKS=OFF
