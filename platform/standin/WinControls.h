@@ -15,4 +15,7 @@ UINT ThreadCodePage();
 void MapDrive(wchar_t letter, std::string linuxFolder);
 void UnmapDrive(wchar_t letter);
 
+// The Linux folder behind GetTempPathW (by default a private per-user folder).
+void SetTempFolder(std::string linuxFolder);
+
 }  // namespace standin

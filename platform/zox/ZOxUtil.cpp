@@ -2,11 +2,15 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "platform/standin/Controls.h"
 #include "platform/standin/ZoxControls.h"
+#include "platform/win/CodePage.h"
 #include "platform/win/DriveMapping.h"
+#include "platform/win/TempPath.h"
 
 namespace {
 
@@ -37,6 +41,33 @@ std::wstring GetLPResourceDLLPath(const wchar_t* libraryName) {
   std::wstring name = libraryName ? libraryName : L"";
   return winpath::FromLinux(resourceFolder() + "/") + name;
 }
+
+std::wstring GetTempDirectory() { return winpath::TempFolder(); }
+
+namespace {
+// The variable's value, or null when it is not set. Names and values are UTF-8.
+const char* envValue(const wchar_t* name) {
+  if (!name || !*name) return nullptr;
+  int n = WideCharToMultiByte(CP_UTF8, 0, name, -1, nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return nullptr;
+  std::string narrow(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, name, -1, narrow.data(), n, nullptr, nullptr);
+  return std::getenv(narrow.c_str());
+}
+}  // namespace
+
+bool EnvVarExistsAndEquals(const wchar_t* name, const wchar_t* value) {
+  const char* actual = envValue(name);
+  if (!actual || !value) return false;
+  int n = MultiByteToWideChar(CP_UTF8, 0, actual, -1, nullptr, 0);
+  if (n <= 0) return false;
+  std::wstring wide(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, actual, -1, wide.data(), n);
+  wide.pop_back();
+  return wide == value;
+}
+
+bool IsEnvVarDefined(const wchar_t* name) { return envValue(name) != nullptr; }
 
 }  // namespace ZOxUtil
 

@@ -11,4 +11,13 @@ namespace ZOxUtil {
 // is the shared object of the same name with ".so" for ".dll".
 std::wstring GetLPResourceDLLPath(const wchar_t* libraryName);
 
+// The user's temporary folder as a Windows path with a trailing backslash
+// (see GetTempPathW); empty when there is none.
+std::wstring GetTempDirectory();
+
+// True when the environment variable exists and its value is exactly `value`.
+bool EnvVarExistsAndEquals(const wchar_t* name, const wchar_t* value);
+// True when the environment variable exists (with any value, empty included).
+bool IsEnvVarDefined(const wchar_t* name);
+
 }  // namespace ZOxUtil
