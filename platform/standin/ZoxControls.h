@@ -12,4 +12,9 @@ void UnregisterFacilities();
 void SetResourceFolder(std::string linuxFolder);
 std::string ResourceFolder();
 
+// What ZOx::GetDefaultProjectDir answers (empty until set).
+void SetDefaultProjectDir(std::wstring folder);
+// What ZOxUtil::IsVarnholtX answers (false until set).
+void SetVarnholtX(bool isX);
+
 }  // namespace standin

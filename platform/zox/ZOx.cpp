@@ -23,7 +23,15 @@ void clearFacilities() {
   facilities().clear();
 }
 
-standin::detail::ResetHook g_reset(clearFacilities);
+std::wstring& defaultProjectDir() {
+  static std::wstring folder;
+  return folder;
+}
+
+standin::detail::ResetHook g_reset([] {
+  clearFacilities();
+  defaultProjectDir().clear();
+});
 
 // A second reference to an already loaded library: the same handle, counted again.
 void* addReference(HINSTANCE library) {
@@ -68,8 +76,11 @@ bool RegisterLibrary(HINSTANCE library, DWORD facility) {
   return true;
 }
 
+std::wstring GetDefaultProjectDir() { return defaultProjectDir(); }
+
 }  // namespace ZOx
 
 namespace standin {
 void UnregisterFacilities() { clearFacilities(); }
+void SetDefaultProjectDir(std::wstring folder) { defaultProjectDir() = std::move(folder); }
 }  // namespace standin

@@ -26,4 +26,8 @@ HINSTANCE GetFacilityHInst(DWORD facility);
 // False when the handle is null.
 bool RegisterLibrary(HINSTANCE library, DWORD facility);
 
+// The host's default project folder as a Windows path; empty when the host has
+// none, as the stand-in host has until a test sets one (standin::SetDefaultProjectDir).
+std::wstring GetDefaultProjectDir();
+
 }  // namespace ZOx

@@ -19,7 +19,12 @@ std::optional<std::string>& resourceFolderOverride() {
   return folder;
 }
 
-standin::detail::ResetHook g_reset([] { resourceFolderOverride().reset(); });
+bool g_isVarnholtX = false;
+
+standin::detail::ResetHook g_reset([] {
+  resourceFolderOverride().reset();
+  g_isVarnholtX = false;
+});
 
 std::string ownFolder() {
   Dl_info info{};
@@ -69,9 +74,12 @@ bool EnvVarExistsAndEquals(const wchar_t* name, const wchar_t* value) {
 
 bool IsEnvVarDefined(const wchar_t* name) { return envValue(name) != nullptr; }
 
+bool IsVarnholtX() { return g_isVarnholtX; }
+
 }  // namespace ZOxUtil
 
 namespace standin {
 void SetResourceFolder(std::string linuxFolder) { resourceFolderOverride() = std::move(linuxFolder); }
 std::string ResourceFolder() { return resourceFolder(); }
+void SetVarnholtX(bool isX) { g_isVarnholtX = isX; }
 }  // namespace standin

@@ -20,4 +20,8 @@ bool EnvVarExistsAndEquals(const wchar_t* name, const wchar_t* value);
 // True when the environment variable exists (with any value, empty included).
 bool IsEnvVarDefined(const wchar_t* name);
 
+// Whether the running host is the product variant "X" (standin::SetVarnholtX;
+// false by default).
+bool IsVarnholtX();
+
 }  // namespace ZOxUtil
