@@ -18,4 +18,12 @@ void UnmapDrive(wchar_t letter);
 // The Linux folder behind GetTempPathW (by default a private per-user folder).
 void SetTempFolder(std::string linuxFolder);
 
+// The folder of the registry file (by default $XDG_CONFIG_HOME/qlx or
+// ~/.config/qlx). Setting it drops the tree held in memory; the next access
+// reads the file there.
+void SetRegistryFolder(std::string linuxFolder);
+// Drops the tree held in memory and every open key, as a new process starts.
+void ReloadRegistry();
+std::string RegistryFile();
+
 }  // namespace standin

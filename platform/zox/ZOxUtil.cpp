@@ -76,6 +76,9 @@ bool IsEnvVarDefined(const wchar_t* name) { return envValue(name) != nullptr; }
 
 bool IsVarnholtX() { return g_isVarnholtX; }
 
+std::wstring GetAppRegistryKey() { return L"Software\\Holmgate\\Varnholt"; }
+std::wstring GetTranslatorsKeyString() { return L"Translators"; }
+
 }  // namespace ZOxUtil
 
 namespace standin {

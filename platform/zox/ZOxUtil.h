@@ -20,6 +20,12 @@ bool EnvVarExistsAndEquals(const wchar_t* name, const wchar_t* value);
 // True when the environment variable exists (with any value, empty included).
 bool IsEnvVarDefined(const wchar_t* name);
 
+// The application's registry key below HKEY_CURRENT_USER
+// ("Software\\Holmgate\\Varnholt"), and the name of the translators' key in it
+// ("Translators"). The library opens them; it never creates the translators' key.
+std::wstring GetAppRegistryKey();
+std::wstring GetTranslatorsKeyString();
+
 // Whether the running host is the product variant "X" (standin::SetVarnholtX;
 // false by default).
 bool IsVarnholtX();
