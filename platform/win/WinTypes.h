@@ -2,6 +2,7 @@
 // Windows base types with their Windows widths. A Windows "long" is 32 bits, so
 // LONG/DWORD are fixed-width here; a plain C++ long (64 bits on this platform)
 // must never hold a value the library stores as a Windows long.
+#include <cstddef>
 #include <cstdint>
 
 using BOOL = std::int32_t;
@@ -16,6 +17,7 @@ using LONGLONG = std::int64_t;
 using ULONGLONG = std::uint64_t;
 using HRESULT = std::int32_t;
 using VARIANT_BOOL = std::int16_t;
+using LANGID = WORD;
 using WCHAR = wchar_t;
 using LPWSTR = wchar_t*;
 using LPCWSTR = const wchar_t*;
@@ -24,10 +26,38 @@ using LPCTSTR = const wchar_t*;
 using LPSTR = char*;
 using LPCSTR = const char*;
 using LPVOID = void*;
+using SHORT = std::int16_t;
+using USHORT = std::uint16_t;
+using CHAR = char;
+using PVOID = void*;
+using SIZE_T = std::size_t;
+
+// A 64-bit value with its 32-bit halves (stream positions and sizes).
+union LARGE_INTEGER {
+  struct {
+    DWORD LowPart;
+    LONG HighPart;
+  } u;
+  LONGLONG QuadPart;
+};
+union ULARGE_INTEGER {
+  struct {
+    DWORD LowPart;
+    DWORD HighPart;
+  } u;
+  ULONGLONG QuadPart;
+};
+// 100-nanosecond intervals since 1601-01-01 UTC, in two 32-bit words.
+struct FILETIME {
+  DWORD dwLowDateTime;
+  DWORD dwHighDateTime;
+};
 
 // A module handle is the loader's handle of a loaded shared object.
 using HMODULE = void*;
 using HINSTANCE = void*;
+// A global memory block (GlobalAlloc); the handle is not the block's address.
+using HGLOBAL = void*;
 
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
