@@ -1,0 +1,130 @@
+#include "platform/zox/NQxXmlAttribute.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cwctype>
+#include <system_error>
+
+#include "platform/zox/NQxXmlNode.h"
+
+namespace {
+
+bool isBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
+
+const std::wstring* findValue(const NQxXmlNode& node, std::wstring_view name) {
+  for (const auto& [attributeName, value] : node.attributes)
+    if (attributeName == name) return &value;
+  return nullptr;
+}
+
+// ASCII text only; numbers have no other characters.
+bool narrow(std::wstring_view text, std::string& out) {
+  out.clear();
+  for (wchar_t c : text) {
+    if (c < 0x20 || c > 0x7E) return false;
+    out += static_cast<char>(c);
+  }
+  return true;
+}
+
+template <typename T>
+bool parseNumber(std::wstring_view text, T& value) {
+  std::string digits;
+  if (!narrow(text, digits) || digits.empty()) return false;
+  T parsed{};
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+  if (error != std::errc() || end != digits.data() + digits.size()) return false;
+  value = parsed;
+  return true;
+}
+
+std::wstring widen(const char* first, const char* last) { return std::wstring(first, last); }
+
+}  // namespace
+
+NQxXmlAttribute::NQxXmlAttribute(std::shared_ptr<NQxXmlNode> node, std::wstring name)
+    : m_node(std::move(node)), m_name(std::move(name)) {}
+
+NQxXmlAttribute& NQxXmlAttribute::operator=(const NQxXmlAttribute& other) {
+  return assign(other.as_str());
+}
+
+NQxXmlAttribute& NQxXmlAttribute::operator=(double value) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return assign(widen(buffer, result.ptr));
+}
+
+NQxXmlAttribute& NQxXmlAttribute::assignInteger(long long value) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return assign(widen(buffer, result.ptr));
+}
+
+NQxXmlAttribute& NQxXmlAttribute::assignUnsigned(unsigned long long value) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return assign(widen(buffer, result.ptr));
+}
+
+NQxXmlAttribute& NQxXmlAttribute::assign(std::wstring_view text) {
+  if (m_name.empty()) {
+    m_node->setOwnText(text);
+    return *this;
+  }
+  for (auto& [name, value] : m_node->attributes) {
+    if (name == m_name) {
+      value = text;
+      return *this;
+    }
+  }
+  m_node->attributes.emplace_back(m_name, std::wstring(text));
+  return *this;
+}
+
+bool NQxXmlAttribute::exists() const {
+  return m_name.empty() || findValue(*m_node, m_name) != nullptr;
+}
+
+std::wstring NQxXmlAttribute::as_str(std::wstring_view fallback) const {
+  if (!exists()) return std::wstring(fallback);
+  return m_name.empty() ? m_node->ownText() : *findValue(*m_node, m_name);
+}
+
+bool NQxXmlAttribute::trimmed(std::wstring& text) const {
+  if (!exists()) return false;
+  text = as_str();
+  auto first = std::find_if_not(text.begin(), text.end(), isBlank);
+  auto last = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
+  text = first < last ? std::wstring(first, last) : std::wstring();
+  return true;
+}
+
+bool NQxXmlAttribute::as_bool(bool fallback) const {
+  std::wstring text;
+  if (!trimmed(text)) return fallback;
+  std::wstring lower = text;
+  for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
+  if (lower == L"true") return true;
+  if (lower == L"false") return false;
+  long long number = 0;
+  return parseNumber(text, number) ? number != 0 : fallback;
+}
+
+int NQxXmlAttribute::as_int(int fallback) const {
+  std::wstring text;
+  int number = 0;
+  return trimmed(text) && parseNumber(text, number) ? number : fallback;
+}
+
+std::int64_t NQxXmlAttribute::as_int64(std::int64_t fallback) const {
+  std::wstring text;
+  std::int64_t number = 0;
+  return trimmed(text) && parseNumber(text, number) ? number : fallback;
+}
+
+double NQxXmlAttribute::as_double(double fallback) const {
+  std::wstring text;
+  double number = 0.0;
+  return trimmed(text) && parseNumber(text, number) ? number : fallback;
+}

@@ -1,0 +1,254 @@
+#include "platform/zox/NQxXmlElement.h"
+
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/standin/Controls.h"
+#include "platform/win/Stdio.h"
+#include "platform/zox/NQxXmlNode.h"
+#include "platform/zox/NQxXmlReader.h"
+#include "platform/zox/NQxXmlText.h"
+#include "platform/zox/NQxXmlWriter.h"
+
+namespace {
+
+const NQxXmlNode& emptyNode() {
+  static const NQxXmlNode empty;
+  return empty;
+}
+
+bool isUtf8Name(std::string_view encoding) {
+  if (encoding.empty()) return true;
+  if (encoding.size() != 5) return false;
+  std::string lower;
+  for (char c : encoding) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return lower == "utf-8";
+}
+
+void setError(std::wstring* error, std::wstring text) {
+  if (error) *error = std::move(text);
+}
+
+}  // namespace
+
+NQxXmlNode& NQxXmlNodeOf(NQxXmlElement& element) { return element.self(); }
+const NQxXmlNode& NQxXmlNodeOf(const NQxXmlElement& element) { return element.self(); }
+
+// --- iterators -------------------------------------------------------------
+
+template <bool Const>
+NQxXmlElement::basic_iterator<Const>::basic_iterator(node_type* node, std::size_t index)
+    : m_node(node), m_index(index) {
+  while (m_index < m_node->content.size() &&
+         m_node->content[m_index].kind != NQxXmlNode::Kind::Element)
+    ++m_index;
+}
+
+template <bool Const>
+typename NQxXmlElement::basic_iterator<Const>::reference
+NQxXmlElement::basic_iterator<Const>::operator*() const {
+  return *m_node->content[m_index].element;
+}
+
+template <bool Const>
+NQxXmlElement::basic_iterator<Const>& NQxXmlElement::basic_iterator<Const>::operator++() {
+  *this = basic_iterator(m_node, m_index + 1);
+  return *this;
+}
+
+template class NQxXmlElement::basic_iterator<false>;
+template class NQxXmlElement::basic_iterator<true>;
+
+// --- the element -----------------------------------------------------------
+
+NQxXmlElement::NQxXmlElement() : m_node(std::make_shared<NQxXmlNode>()) {}
+
+NQxXmlElement::NQxXmlElement(std::wstring name) : NQxXmlElement() {
+  m_node->name = std::move(name);
+}
+
+NQxXmlElement::NQxXmlElement(std::shared_ptr<NQxXmlNode> node) : m_node(std::move(node)) {}
+
+NQxXmlElement::NQxXmlElement(const NQxXmlElement& other)
+    : m_node(std::make_shared<NQxXmlNode>(other.self())) {}
+
+NQxXmlElement::NQxXmlElement(NQxXmlElement&& other) noexcept = default;
+
+NQxXmlElement& NQxXmlElement::operator=(const NQxXmlElement& other) {
+  m_node = std::make_shared<NQxXmlNode>(other.self());
+  return *this;
+}
+
+NQxXmlElement& NQxXmlElement::operator=(NQxXmlElement&& other) noexcept = default;
+
+NQxXmlElement::~NQxXmlElement() = default;
+
+NQxXmlNode& NQxXmlElement::self() {
+  if (!m_node) m_node = std::make_shared<NQxXmlNode>();
+  return *m_node;
+}
+
+const NQxXmlNode& NQxXmlElement::self() const { return m_node ? *m_node : emptyNode(); }
+
+const std::wstring& NQxXmlElement::name() const { return self().name; }
+
+bool NQxXmlElement::nameIsEqual(std::wstring_view name) const { return self().name == name; }
+
+void NQxXmlElement::text(std::wstring_view text) { self().setOwnText(text); }
+
+NQxXmlAttribute NQxXmlElement::operator[](std::wstring_view name) {
+  self();
+  return NQxXmlAttribute(m_node, std::wstring(name));
+}
+
+const NQxXmlAttribute NQxXmlElement::operator[](std::wstring_view name) const {
+  return NQxXmlAttribute(m_node ? m_node : std::make_shared<NQxXmlNode>(), std::wstring(name));
+}
+
+bool NQxXmlElement::attribute_exists(std::wstring_view name) const {
+  return name.empty() ? self().hasOwnText() : (*this)[name].exists();
+}
+
+bool NQxXmlElement::erase_attribute(std::wstring_view name) {
+  NQxXmlNode& node = self();
+  if (name.empty()) {
+    bool had = node.hasOwnText();
+    node.setOwnText(L"");
+    return had;
+  }
+  for (auto it = node.attributes.begin(); it != node.attributes.end(); ++it) {
+    if (it->first == name) {
+      node.attributes.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether node is this element's node or one in its subtree (shared nodes are
+// visited once).
+bool NQxXmlElement::holds(const NQxXmlNode* node) const {
+  std::vector<const NQxXmlNode*> pending{&self()};
+  std::unordered_set<const NQxXmlNode*> seen;
+  while (!pending.empty()) {
+    const NQxXmlNode* current = pending.back();
+    pending.pop_back();
+    if (current == node) return true;
+    if (!seen.insert(current).second) continue;
+    for (const NQxXmlNode::Item& item : current->content)
+      if (item.element) pending.push_back(&NQxXmlNodeOf(*item.element));
+  }
+  return false;
+}
+
+void NQxXmlElement::push_back(const NQxXmlElement& child) {
+  NQxXmlNode& node = self();
+  std::shared_ptr<NQxXmlNode> shared = child.m_node ? child.m_node : std::make_shared<NQxXmlNode>();
+  if (child.m_node && child.holds(&node))
+    throw std::invalid_argument("an element cannot be appended to itself or into its own subtree");
+  node.content.emplace_back(std::unique_ptr<NQxXmlElement>(new NQxXmlElement(std::move(shared))));
+}
+
+std::size_t NQxXmlElement::size() const {
+  std::size_t count = 0;
+  for (const NQxXmlNode::Item& item : self().content)
+    if (item.kind == NQxXmlNode::Kind::Element) ++count;
+  return count;
+}
+
+NQxXmlElement::iterator NQxXmlElement::begin() { return iterator(&self(), 0); }
+NQxXmlElement::iterator NQxXmlElement::end() { return iterator(&self(), self().content.size()); }
+NQxXmlElement::const_iterator NQxXmlElement::begin() const { return const_iterator(&self(), 0); }
+NQxXmlElement::const_iterator NQxXmlElement::end() const {
+  return const_iterator(&self(), self().content.size());
+}
+
+NQxXmlElement::iterator NQxXmlElement::find(std::wstring_view name) {
+  iterator it = begin();
+  while (it != end() && !it->nameIsEqual(name)) ++it;
+  return it;
+}
+
+NQxXmlElement::const_iterator NQxXmlElement::find(std::wstring_view name) const {
+  const_iterator it = begin();
+  while (it != end() && !it->nameIsEqual(name)) ++it;
+  return it;
+}
+
+// --- documents -------------------------------------------------------------
+
+bool NQxXmlElement::load(const std::wstring& path, std::wstring* error) {
+  NQxXmlNode& node = self();
+  node = NQxXmlNode();
+  std::wstring reason;
+  std::string bytes;
+  NQxXmlNode parsed;
+  if (standin::detail::ShouldFail("NQxXmlElement::load")) {
+    reason = L"the load was made to fail";
+  } else if (NQxXmlReader::ReadFile(path, bytes, reason) &&
+             NQxXmlReader::Parse(bytes, false, parsed, reason)) {
+    node = std::move(parsed);
+    return true;
+  }
+  setError(error, std::move(reason));
+  return false;
+}
+
+bool NQxXmlElement::loadXml(std::wstring_view markup, std::wstring* error) {
+  NQxXmlNode& node = self();
+  node = NQxXmlNode();
+  std::wstring reason;
+  NQxXmlNode parsed;
+  if (markup.size() > kMaxDocumentBytes) {  // each character takes a byte at least
+    reason = L"the document is larger than " + std::to_wstring(kMaxDocumentBytes) + L" bytes";
+  } else if (NQxXmlText::FindNonChar(markup) != std::wstring_view::npos) {
+    reason = L"the text holds a character XML cannot carry";
+  } else if (NQxXmlReader::Parse(NQxXmlText::ToUtf8(markup), true, parsed, reason)) {
+    node = std::move(parsed);
+    return true;
+  }
+  setError(error, std::move(reason));
+  return false;
+}
+
+std::wstring NQxXmlElement::xml() const {
+  std::wstring out;
+  NQxXmlWriter::Write(self(), out);
+  return out;
+}
+
+bool NQxXmlElement::save(const std::wstring& path, std::string_view encoding, std::wstring* error,
+                         bool byteOrderMark) const {
+  if (standin::detail::ShouldFail("NQxXmlElement::save")) {
+    setError(error, L"the save was made to fail");
+    return false;
+  }
+  if (!isUtf8Name(encoding)) {
+    setError(error, L"only UTF-8 is written, not " + NQxXmlText::FromUtf8(encoding));
+    return false;
+  }
+  std::string bytes = byteOrderMark ? "\xEF\xBB\xBF" : "";
+  bytes += "<?xml version=\"1.0\" encoding=\"";
+  bytes += encoding.empty() ? std::string_view("utf-8") : encoding;
+  bytes += "\"?>\n";
+  try {
+    bytes += NQxXmlText::ToUtf8(xml());
+  } catch (const std::invalid_argument& refused) {
+    setError(error, NQxXmlText::FromUtf8(refused.what()));
+    return false;
+  }
+  bytes += '\n';
+  FILE* file = nullptr;
+  if (int failure = _wfopen_s(&file, path.c_str(), L"wb"); failure != 0) {
+    setError(error, L"cannot open the file: " + NQxXmlText::FromUtf8(std::strerror(failure)));
+    return false;
+  }
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  written = std::fclose(file) == 0 && written;
+  if (!written) setError(error, L"cannot write the file");
+  return written;
+}

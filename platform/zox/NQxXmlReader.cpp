@@ -1,0 +1,235 @@
+#include "platform/zox/NQxXmlReader.h"
+
+#include <fcntl.h>
+#include <libxml/globals.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlversion.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "platform/win/DriveMapping.h"
+#include "platform/zox/NQxXmlNode.h"
+#include "platform/zox/NQxXmlText.h"
+
+namespace {
+
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOCDATA;
+
+struct ParseState {
+  bool sawDoctype = false;
+  std::wstring firstError;
+};
+
+std::wstring fromLibxml(const xmlChar* text) {
+  return text ? NQxXmlText::FromUtf8(reinterpret_cast<const char*>(text)) : std::wstring();
+}
+
+#if LIBXML_VERSION >= 21200
+void onStructuredError(void* data, const xmlError* error) {
+#else
+void onStructuredError(void* data, xmlErrorPtr error) {
+#endif
+  auto* state = static_cast<ParseState*>(data);
+  if (!state || !error || error->level < XML_ERR_ERROR || !state->firstError.empty()) return;
+  std::wstring message = error->message ? NQxXmlText::FromUtf8(error->message) : L"unknown error";
+  while (!message.empty() && (message.back() == L'\n' || message.back() == L' '))
+    message.pop_back();
+  state->firstError = L"line " + std::to_wstring(error->line) + L": " + message;
+}
+
+void onGenericError(void*, const char*, ...) {}
+
+// Puts this call's handlers in place of the thread's libxml2 error handlers and
+// restores those when it ends.
+class ErrorRouting {
+ public:
+  explicit ErrorRouting(ParseState* state)
+      : m_structured(xmlStructuredError),
+        m_structuredData(xmlStructuredErrorContext),
+        m_generic(xmlGenericError),
+        m_genericData(xmlGenericErrorContext) {
+    xmlSetStructuredErrorFunc(state, onStructuredError);
+    xmlSetGenericErrorFunc(state, onGenericError);
+  }
+  ~ErrorRouting() {
+    xmlSetStructuredErrorFunc(m_structuredData, m_structured);
+    xmlSetGenericErrorFunc(m_genericData, m_generic);
+  }
+  ErrorRouting(const ErrorRouting&) = delete;
+  ErrorRouting& operator=(const ErrorRouting&) = delete;
+
+ private:
+  xmlStructuredErrorFunc m_structured;
+  void* m_structuredData;
+  xmlGenericErrorFunc m_generic;
+  void* m_genericData;
+};
+
+// Called where "<!DOCTYPE" begins, before the internal subset is read: the
+// document is refused and the parser halted there.
+void refuseDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+  auto* parser = static_cast<xmlParserCtxtPtr>(context);
+  static_cast<ParseState*>(parser->_private)->sawDoctype = true;
+  xmlStopParser(parser);
+}
+
+struct ContextFree {
+  void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
+};
+struct DocFree {
+  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+
+std::wstring qualifiedName(const xmlNs* ns, const xmlChar* local) {
+  std::wstring name = fromLibxml(local);
+  if (ns && ns->prefix) name = fromLibxml(ns->prefix) + L':' + name;
+  return name;
+}
+
+// Fills node from element; false on content that only a DTD could give.
+bool convert(const xmlNode* element, NQxXmlNode& node) {
+  node.name = qualifiedName(element->ns, element->name);
+  for (const xmlNs* ns = element->nsDef; ns; ns = ns->next) {
+    std::wstring name = ns->prefix ? L"xmlns:" + fromLibxml(ns->prefix) : std::wstring(L"xmlns");
+    node.attributes.emplace_back(std::move(name), fromLibxml(ns->href));
+  }
+  for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
+    std::wstring value;
+    for (const xmlNode* part = attribute->children; part; part = part->next) {
+      if (part->type != XML_TEXT_NODE) return false;
+      value += fromLibxml(part->content);
+    }
+    node.attributes.emplace_back(qualifiedName(attribute->ns, attribute->name), std::move(value));
+  }
+  using Kind = NQxXmlNode::Kind;
+  for (const xmlNode* child = element->children; child; child = child->next) {
+    switch (child->type) {
+      case XML_TEXT_NODE:
+      case XML_CDATA_SECTION_NODE:
+        node.appendText(fromLibxml(child->content));
+        break;
+      case XML_COMMENT_NODE:
+        node.content.emplace_back(Kind::Comment, fromLibxml(child->content));
+        break;
+      case XML_PI_NODE:
+        node.content.emplace_back(Kind::ProcessingInstruction, fromLibxml(child->content),
+                                  fromLibxml(child->name));
+        break;
+      case XML_ELEMENT_NODE: {
+        auto childElement = std::make_unique<NQxXmlElement>();
+        if (!convert(child, NQxXmlNodeOf(*childElement))) return false;
+        node.content.emplace_back(std::move(childElement));
+        break;
+      }
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+void initialiseOnce() {
+  static const bool initialised = [] {
+    xmlInitParser();
+    return true;
+  }();
+  (void)initialised;
+}
+
+}  // namespace
+
+bool NQxXmlReader::ReadFile(const std::wstring& windowsPath, std::string& bytes,
+                            std::wstring& error) {
+  std::optional<std::string> path = winpath::ToLinux(windowsPath);
+  if (!path) {
+    error = L"the path has no mapped drive";
+    return false;
+  }
+  int fd = open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    error = L"cannot open the file: " + NQxXmlText::FromUtf8(std::strerror(errno));
+    return false;
+  }
+  struct FdClose {
+    int fd;
+    ~FdClose() { close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = L"not a regular file";
+    return false;
+  }
+  const std::size_t cap = NQxXmlElement::kMaxDocumentBytes;
+  if (static_cast<unsigned long long>(info.st_size) > cap) {
+    error = L"the file is larger than " + std::to_wstring(cap) + L" bytes";
+    return false;
+  }
+  // One byte more than the cap, so that a file that grew meanwhile is seen.
+  bytes.assign(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = L"cannot read the file: " + NQxXmlText::FromUtf8(std::strerror(errno));
+      return false;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+    if (got == bytes.size() && got <= cap) bytes.resize(std::min(cap + 1, got * 2));
+  }
+  if (got > cap) {
+    error = L"the file is larger than " + std::to_wstring(cap) + L" bytes";
+    return false;
+  }
+  bytes.resize(got);
+  return true;
+}
+
+bool NQxXmlReader::Parse(std::string_view bytes, bool ignoreDeclaredEncoding, NQxXmlNode& root,
+                         std::wstring& error) {
+  if (bytes.size() > NQxXmlElement::kMaxDocumentBytes) {
+    error = L"the document is larger than " + std::to_wstring(NQxXmlElement::kMaxDocumentBytes) +
+            L" bytes";
+    return false;
+  }
+  initialiseOnce();
+  ParseState state;
+  ErrorRouting routing(&state);
+  std::unique_ptr<xmlParserCtxt, ContextFree> parser(xmlNewParserCtxt());
+  if (!parser || !parser->sax) {
+    error = L"out of memory";
+    return false;
+  }
+  parser->_private = &state;
+  parser->sax->internalSubset = refuseDoctype;
+  int options = kParseOptions | (ignoreDeclaredEncoding ? XML_PARSE_IGNORE_ENC : 0);
+  std::unique_ptr<xmlDoc, DocFree> doc(
+      xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                        ignoreDeclaredEncoding ? "UTF-8" : nullptr, options));
+  if (state.sawDoctype) {
+    error = L"a document with a DTD is refused";
+    return false;
+  }
+  const xmlNode* top =
+      doc && !doc->intSubset && !doc->extSubset ? xmlDocGetRootElement(doc.get()) : nullptr;
+  if (!top) {
+    error = state.firstError.empty() ? L"not a well-formed document" : state.firstError;
+    return false;
+  }
+  NQxXmlNode parsed;
+  if (!convert(top, parsed)) {
+    error = L"the document holds entity references";
+    return false;
+  }
+  root = std::move(parsed);
+  return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Turns outside markup into an element's node with libxml2, safely: the parser
+// never reads anything but the bytes it is given.
+//  1. ReadFile(path, bytes, error) reads a regular file of at most
+//     NQxXmlElement::kMaxDocumentBytes;
+//  2. Parse(bytes, ignoreDeclaredEncoding, root, error) fills root with the
+//     document's root element.
+// A document with a DTD (internal subset included) is refused where the
+// DOCTYPE starts, before any declaration in it is read; entities are never
+// substituted beyond the predefined ones and character references; no network,
+// no XInclude. libxml2's messages go to a handler for the call (the first error
+// becomes the reason given back), never to stderr; the handlers in place before
+// are restored. libxml2's own limits stay in force (no XML_PARSE_HUGE): 256
+// levels of nesting, 10 MB in one text node. Comments and instructions outside
+// the root element are dropped, CDATA sections become text.
+#include <string>
+#include <string_view>
+
+struct NQxXmlNode;
+
+class NQxXmlReader {
+ public:
+  static bool ReadFile(const std::wstring& windowsPath, std::string& bytes, std::wstring& error);
+  static bool Parse(std::string_view bytes, bool ignoreDeclaredEncoding, NQxXmlNode& root,
+                    std::wstring& error);
+};
