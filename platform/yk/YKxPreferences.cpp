@@ -1,0 +1,39 @@
+#include "platform/yk/YKxPreferences.h"
+
+#include "platform/standin/Controls.h"
+#include "platform/standin/HostControls.h"
+#include "platform/yk/KJxUtil.h"
+#include "platform/yk/YKxFilePreferences.h"
+
+namespace {
+
+struct Preferences {
+  YKxPreferences all;
+  YKxFilePreferences file;
+  int saveTransReportType = 0;
+};
+
+Preferences& preferences() {
+  static Preferences p;
+  return p;
+}
+
+const standin::detail::ResetHook g_reset([] { preferences().saveTransReportType = 0; });
+
+}  // namespace
+
+YKxPreferences* KJxUtil::GetPreferences() {
+  if (standin::detail::ShouldFail("KJxUtil::GetPreferences")) return nullptr;
+  return &preferences().all;
+}
+
+YKxFilePreferences* YKxPreferences::GetFilePreferences() {
+  if (standin::detail::ShouldFail("YKxPreferences::GetFilePreferences")) return nullptr;
+  return &preferences().file;
+}
+
+int YKxFilePreferences::GetSaveTransReportType() const { return preferences().saveTransReportType; }
+
+namespace standin {
+void SetSaveTransReportType(int type) { preferences().saveTransReportType = type; }
+}  // namespace standin

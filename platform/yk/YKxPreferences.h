@@ -1,0 +1,11 @@
+#pragma once
+// The host's preferences (KJxUtil::GetPreferences()), grouped by area; only the
+// areas the library reads are here.
+class YKxFilePreferences;
+
+class YKxPreferences {
+ public:
+  // The file preferences; null when the host has none, which a test reaches with
+  // standin::FailNext("YKxPreferences::GetFilePreferences").
+  YKxFilePreferences* GetFilePreferences();
+};
