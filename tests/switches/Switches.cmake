@@ -1,2 +1,10 @@
 # One entry per setting of a once-per-process switch:
 #   qlx_switch_test(<ctest name> <gtest filter> "VAR=set:value;OTHER=unset:")
+qlx_switch_test(QLxTranslationErrors.Diagnostics.Defined "DiagnosticsDefined.*" "VarnholtDiagnostics=set:")
+qlx_switch_test(QLxTranslationErrors.Diagnostics.DefinedAsZero "DiagnosticsDefined.*" "VarnholtDiagnostics=set:0")
+qlx_switch_test(QLxTranslationErrors.Diagnostics.Undefined "DiagnosticsUndefined.*" "VarnholtDiagnostics=unset:")
+qlx_switch_test(QLxErrorLog.On "ErrorLogOn.*" "TransErrorLogging=set:1")
+qlx_switch_test(QLxErrorLog.Off.Unset "ErrorLogOff.*" "TransErrorLogging=unset:")
+qlx_switch_test(QLxErrorLog.Off.Empty "ErrorLogOff.*" "TransErrorLogging=set:")
+qlx_switch_test(QLxErrorLog.Off.Zero "ErrorLogOff.*" "TransErrorLogging=set:0")
+qlx_switch_test(QLxErrorLog.Off.LeadingZero "ErrorLogOff.*" "TransErrorLogging=set:01")
