@@ -96,6 +96,14 @@ struct TranscriptLineOutline {
 };
 std::optional<TranscriptLineOutline> OutlineTranscriptLine(const std::wstring& line);
 
+// --- Preferences ------------------------------------------------------------------
+// What YKxFilePreferences::GetSaveTransReportType answers (0 until set).
+void SetSaveTransReportType(int type);
+
+// --- Workspace --------------------------------------------------------------------
+// What KJxUtil::GetWorkspace answers (empty until set), kept exactly as given.
+void SetWorkspace(std::wstring folder);
+
 // --- Connectors -------------------------------------------------------------------
 // Names of the registered connectors, in registration order.
 std::vector<std::wstring> RegisteredConnectors();

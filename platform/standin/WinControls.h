@@ -14,6 +14,16 @@ UINT ThreadCodePage();
 // Maps a drive letter to a Linux folder (Z: is the Linux root until reset).
 void MapDrive(wchar_t letter, std::string linuxFolder);
 void UnmapDrive(wchar_t letter);
+// Maps a network share, given as \\server\share (no trailing backslash), to a
+// Linux folder; false for any other form. No share is mapped until a test maps one.
+bool MapShare(const std::wstring& serverShare, std::string linuxFolder);
+void UnmapShare(const std::wstring& serverShare);
+
+// Holds an existing file open as another process would, denying every kind of
+// sharing: until it is released, opening it (CFile) fails with a sharing
+// violation. False when the path maps to no existing file. Reset releases all.
+bool HoldFileOpen(const std::wstring& windowsPath);
+void ReleaseHeldFiles();
 
 // The Linux folder behind GetTempPathW (by default a private per-user folder).
 void SetTempFolder(std::string linuxFolder);

@@ -1,7 +1,10 @@
 #include "platform/win/DriveMapping.h"
 
+#include <cstdint>
 #include <cwctype>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/standin/Controls.h"
 #include "platform/standin/WinControls.h"
@@ -16,7 +19,66 @@ std::map<wchar_t, std::string>& drives() {
   return map;
 }
 
-standin::detail::ResetHook g_reset([] { drives() = defaultDrives(); });
+// "\\SERVER\SHARE" (upper case) -> Linux folder
+std::map<std::wstring, std::string>& shares() {
+  static std::map<std::wstring, std::string> map;
+  return map;
+}
+
+standin::detail::ResetHook g_reset([] {
+  drives() = defaultDrives();
+  shares().clear();
+});
+
+bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+std::wstring upper(std::wstring_view text) {
+  std::wstring out(text);
+  for (wchar_t& c : out) c = static_cast<wchar_t>(std::towupper(c));
+  return out;
+}
+
+// The mapping key of "\\server\share..." and the length of that prefix; nothing
+// when the path does not start with a server and a share.
+std::optional<std::pair<std::wstring, std::size_t>> shareOf(std::wstring_view path) {
+  if (path.size() < 2 || !isSeparator(path[0]) || !isSeparator(path[1])) return std::nullopt;
+  std::size_t server = 2;
+  std::size_t serverEnd = server;
+  while (serverEnd < path.size() && !isSeparator(path[serverEnd])) ++serverEnd;
+  if (serverEnd == server || serverEnd == path.size()) return std::nullopt;
+  std::size_t share = serverEnd + 1;
+  std::size_t shareEnd = share;
+  while (shareEnd < path.size() && !isSeparator(path[shareEnd])) ++shareEnd;
+  if (shareEnd == share) return std::nullopt;
+  std::wstring key = L"\\\\" + upper(path.substr(server, serverEnd - server)) + L"\\" +
+                     upper(path.substr(share, shareEnd - share));
+  return std::make_pair(key, shareEnd);
+}
+
+// Resolves "." and ".." and repeated slashes of a rooted Linux text ("/a/./b/..");
+// ".." at the root stays at the root. A trailing slash is kept.
+std::string normalised(const std::string& rest) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  bool endsAsFolder = rest.empty() || rest.back() == '/';
+  while (start <= rest.size()) {
+    std::size_t slash = rest.find('/', start);
+    if (slash == std::string::npos) slash = rest.size();
+    std::string part = rest.substr(start, slash - start);
+    bool dots = part == "." || part == "..";
+    if (dots && slash == rest.size()) endsAsFolder = true;
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!dots && !part.empty()) {
+      parts.push_back(std::move(part));
+    }
+    start = slash + 1;
+  }
+  std::string out;
+  for (const std::string& part : parts) out += "/" + part;
+  if (out.empty() || endsAsFolder) out += '/';
+  return out;
+}
 
 std::string toUtf8(std::wstring_view text) {
   if (text.empty()) return {};
@@ -46,14 +108,30 @@ std::string withoutTrailingSlash(std::string folder) {
 namespace winpath {
 
 std::optional<std::string> ToLinux(std::wstring_view windowsPath) {
-  if (windowsPath.size() < 2 || windowsPath[1] != L':') return std::nullopt;
-  auto it = drives().find(static_cast<wchar_t>(std::towupper(windowsPath[0])));
-  if (it == drives().end()) return std::nullopt;
-  std::string rest = toUtf8(windowsPath.substr(2));
+  const std::string* folder = nullptr;
+  std::wstring_view after;
+  if (auto share = shareOf(windowsPath)) {
+    auto it = shares().find(share->first);
+    if (it == shares().end()) return std::nullopt;
+    folder = &it->second;
+    after = windowsPath.substr(share->second);
+  } else if (windowsPath.size() >= 2 && windowsPath[1] == L':') {
+    auto it = drives().find(static_cast<wchar_t>(std::towupper(windowsPath[0])));
+    if (it == drives().end()) return std::nullopt;
+    folder = &it->second;
+    after = windowsPath.substr(2);
+  } else {
+    return std::nullopt;
+  }
+  // A text without a UTF-8 form names no file; it must never fall back to the root.
+  for (wchar_t c : after)
+    if (static_cast<std::uint32_t>(c) > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+  std::string rest = toUtf8(after);
+  if (rest.empty() != after.empty()) return std::nullopt;
   for (char& c : rest)
     if (c == '\\') c = '/';
-  std::string root = withoutTrailingSlash(it->second);
-  if (rest.empty() || rest[0] != '/') rest.insert(rest.begin(), '/');
+  std::string root = withoutTrailingSlash(*folder);
+  rest = normalised(rest);
   return root == "/" ? rest : root + rest;
 }
 
@@ -86,4 +164,13 @@ void MapDrive(wchar_t letter, std::string linuxFolder) {
   drives()[static_cast<wchar_t>(std::towupper(letter))] = std::move(linuxFolder);
 }
 void UnmapDrive(wchar_t letter) { drives().erase(static_cast<wchar_t>(std::towupper(letter))); }
+bool MapShare(const std::wstring& serverShare, std::string linuxFolder) {
+  auto share = shareOf(serverShare);
+  if (!share || share->second != serverShare.size()) return false;
+  shares()[share->first] = std::move(linuxFolder);
+  return true;
+}
+void UnmapShare(const std::wstring& serverShare) {
+  if (auto share = shareOf(serverShare)) shares().erase(share->first);
+}
 }  // namespace standin

@@ -16,7 +16,15 @@ TranscriptService& service() {
   return *s;
 }
 
-const standin::detail::ResetHook g_reset([] { service() = TranscriptService(); });
+std::wstring& workspace() {
+  static std::wstring folder;
+  return folder;
+}
+
+const standin::detail::ResetHook g_reset([] {
+  service() = TranscriptService();
+  workspace().clear();
+});
 
 }  // namespace
 
@@ -24,8 +32,11 @@ YKxTranscriptMgr* KJxUtil::GetTranscriptMgr() {
   return service().available ? &service().mgr : nullptr;
 }
 
+std::wstring KJxUtil::GetWorkspace() { return workspace(); }
+
 namespace standin {
 void SetTranscriptMgrAvailable(bool available) { service().available = available; }
+void SetWorkspace(std::wstring folder) { workspace() = std::move(folder); }
 namespace detail {
 YKxTranscriptMgr& ProcessTranscriptMgr() { return service().mgr; }
 }  // namespace detail

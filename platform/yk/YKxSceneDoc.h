@@ -14,12 +14,16 @@
 
 #include "platform/nhe/NHeDb.h"
 #include "platform/nhe/NHeIDed.h"
+#include "platform/nhe/NHeRef.h"
 #include "platform/yk/SmartPtr.h"
 #include "platform/zox/ZOxResult.h"
 
 class YKxChangeRequest;
+class KDWxRep;
+class KNxComponent;
 namespace standin::detail {
 struct DocAccess;
+struct DocFileAccess;
 }
 
 enum YKxDocumentType : int {
@@ -45,6 +49,12 @@ class YKxSceneDoc : public NHeIDed {
   NHeDb* GetNHeDb() const { return m_db.get(); }
   // The host path kind of the document's path (0 unless a test sets one).
   bool IsPathKindOf(int kind) const { return m_pathKind == kind; }
+  // The file representation the document was opened from; null for a document
+  // that has none (standin::AttachFileRep gives one).
+  KDWxRep* GetKDWxRep() const { return m_fileRep.GetTarget(); }
+  // The design-data component the document holds; empty until a test gives one
+  // (standin::NewDocComponent).
+  NHeRef<KNxComponent> GetComponent() const { return m_component; }
 
   void IncrementDontDeleteMe() { ++m_dontDeleteMe; }
   void DecrementDontDeleteMe();
@@ -65,6 +75,7 @@ class YKxSceneDoc : public NHeIDed {
 
  private:
   friend struct standin::detail::DocAccess;
+  friend struct standin::detail::DocFileAccess;
 
   YKxDocumentType m_type;
   YKxDocSubType m_subType = kYKxPlainDocument;
@@ -72,6 +83,8 @@ class YKxSceneDoc : public NHeIDed {
   std::wstring m_title;
   std::unique_ptr<NHeDb> m_db;
   int m_pathKind = 0;
+  NHeRef<KDWxRep> m_fileRep;
+  NHeRef<KNxComponent> m_component;
   int m_dontDeleteMe = 0;
   int m_updateAllViews = 0;
   bool m_autoDelete = true;

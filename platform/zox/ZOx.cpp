@@ -8,6 +8,7 @@
 
 #include "platform/standin/Controls.h"
 #include "platform/standin/ZoxControls.h"
+#include "platform/zox/ZOxHostMessages.h"
 #include "platform/zox/ZOxMessageTable.h"
 
 namespace {
@@ -33,6 +34,19 @@ standin::detail::ResetHook g_reset([] {
   defaultProjectDir().clear();
 });
 
+// The text of the id in a sorted message table; empty when there is none.
+std::wstring findMessage(ZOxMessageTableFn table, DWORD messageId) {
+  if (!table) return {};
+  std::size_t count = 0;
+  const ZOxMessageEntry* rows = table(&count);
+  if (!rows) return {};
+  const ZOxMessageEntry* end = rows + count;
+  const ZOxMessageEntry* row =
+      std::lower_bound(rows, end, messageId, [](const ZOxMessageEntry& e, DWORD id) { return e.id < id; });
+  if (row == end || row->id != messageId || !row->text) return {};
+  return row->text;
+}
+
 // A second reference to an already loaded library: the same handle, counted again.
 void* addReference(HINSTANCE library) {
   link_map* map = nullptr;
@@ -45,17 +59,16 @@ void* addReference(HINSTANCE library) {
 namespace ZOx {
 
 std::wstring LoadZOxMessage(DWORD messageId) {
-  HINSTANCE library = GetFacilityHInst(FacilityOf(messageId));
+  DWORD facility = FacilityOf(messageId);
+  HINSTANCE library = GetFacilityHInst(facility);
+  if (!library && facility == kZOxHostFacility) return findMessage(ZOxHostMessageTable, messageId);
+  return LoadZOxMessage(library, messageId);
+}
+
+std::wstring LoadZOxMessage(HINSTANCE library, DWORD messageId) {
   if (!library) return {};
   auto table = reinterpret_cast<ZOxMessageTableFn>(dlsym(library, kZOxMessageTableSymbol));
-  if (!table) return {};
-  std::size_t count = 0;
-  const ZOxMessageEntry* rows = table(&count);
-  const ZOxMessageEntry* end = rows + count;
-  const ZOxMessageEntry* row =
-      std::lower_bound(rows, end, messageId, [](const ZOxMessageEntry& e, DWORD id) { return e.id < id; });
-  if (row == end || row->id != messageId || !row->text) return {};
-  return row->text;
+  return findMessage(table, messageId);
 }
 
 HINSTANCE GetFacilityHInst(DWORD facility) {

@@ -7,6 +7,8 @@
 // A registration holds a reference of its own to the library, as the loader's
 // reference count would, so it stays valid after the module that made it frees
 // its handle; it lasts until the process ends.
+// The host's own texts (facility 75) come from the stand-in host's built-in table
+// (ZOxHostMessages.h) while no library is registered for that facility.
 #include <string>
 
 #include "platform/win/WinTypes.h"
@@ -18,6 +20,9 @@ inline constexpr DWORD FacilityOf(DWORD messageId) { return (messageId >> 16) & 
 // The text of the id; empty when no library is registered for its facility or
 // the library has no such text.
 std::wstring LoadZOxMessage(DWORD messageId);
+// The text of the id in the table of that resource library; empty when the
+// library is null, has no table or has no such text.
+std::wstring LoadZOxMessage(HINSTANCE library, DWORD messageId);
 
 // The library registered for the facility, or null.
 HINSTANCE GetFacilityHInst(DWORD facility);

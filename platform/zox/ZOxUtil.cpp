@@ -1,7 +1,9 @@
 #include "platform/zox/ZOxUtil.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -10,7 +12,9 @@
 #include "platform/standin/ZoxControls.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/DriveMapping.h"
+#include "platform/win/FileSystem.h"
 #include "platform/win/TempPath.h"
+#include "platform/zox/ZOxResultCodes.h"
 
 namespace {
 
@@ -48,6 +52,25 @@ std::wstring GetLPResourceDLLPath(const wchar_t* libraryName) {
 }
 
 std::wstring GetTempDirectory() { return winpath::TempFolder(); }
+
+ZOxResult CreateDirectoryDeep(const std::wstring& path) {
+  if (standin::detail::ShouldFail("ZOxUtil::CreateDirectoryDeep"))
+    return ZOX_ERROR_RESULT_ARG(ZOX_E_CALL_FAILED, path);
+  auto folder = path.empty() ? std::nullopt : winfs::LinuxFileOf(path);
+  if (!folder) return ZOX_ERROR_RESULT_ARG(ZOX_E_INVALID_PATH, path);
+  // Each prefix ending before a slash, then the whole path.
+  std::string& target = *folder;
+  for (std::size_t slash = target.find('/', 1);; slash = target.find('/', slash + 1)) {
+    std::string part = target.substr(0, slash);
+    if (!part.empty() && mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
+      return ZOX_ERROR_RESULT_ARG(ZOX_E_CREATE_DIRECTORY, path);
+    if (slash == std::string::npos) break;
+  }
+  struct stat info {};
+  if (stat(target.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return ZOX_ERROR_RESULT_ARG(ZOX_E_CREATE_DIRECTORY, path);
+  return ZOxResult();
+}
 
 namespace {
 // The variable's value, or null when it is not set. Names and values are UTF-8.

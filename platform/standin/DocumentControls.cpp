@@ -1,0 +1,59 @@
+#include "platform/standin/DocumentControls.h"
+
+#include "platform/kn/KNxFileInstance.h"
+
+namespace standin::detail {
+
+struct DocFileAccess {
+  static void SetRep(YKxSceneDoc* document, KDWxRep* rep) { document->m_fileRep = NHeRef<KDWxRep>(rep); }
+  static void SetComponent(YKxSceneDoc* document, KNxComponent* component) {
+    document->m_component = NHeRef<KNxComponent>(component);
+  }
+};
+
+}  // namespace standin::detail
+
+namespace standin {
+
+KDWxRep* NewFileRep(NHeSegment* segment, const std::wstring& openString, const std::wstring& path,
+                    YKxSceneDoc* sceneDoc) {
+  if (!segment) return nullptr;
+  return segment->Create<KDWxRep>(openString, ZOxPath(path), sceneDoc);
+}
+
+KDWxRep* AttachFileRep(YKxSceneDoc* document, const std::wstring& path) {
+  if (!document) return nullptr;
+  KDWxRep* rep = NewFileRep(document->GetSegment(), path, path, document);
+  SetFileRep(document, rep);
+  return rep;
+}
+
+void SetFileRep(YKxSceneDoc* document, KDWxRep* rep) {
+  if (document) detail::DocFileAccess::SetRep(document, rep);
+}
+
+KNxComponent* NewDocComponent(YKxSceneDoc* document) {
+  if (!document) return nullptr;
+  auto* component = document->GetSegment()->Create<KNxComponent>();
+  detail::DocFileAccess::SetComponent(document, component);
+  return component;
+}
+
+KNxComponentInstance* NewComponentInstance(NHeSegment* segment, KDWxRep* referencedFileRep) {
+  if (!segment) return nullptr;
+  auto* fileInstance = segment->Create<KNxFileInstance>(referencedFileRep);
+  return segment->Create<KNxComponentInstance>(NHeRef<KNxFileInstance>(fileInstance));
+}
+
+KNxComponentInstance* NewComponentInstanceWithoutFile(NHeSegment* segment) {
+  return segment ? segment->Create<KNxComponentInstance>() : nullptr;
+}
+
+KNxAssociativeCollector* NewAssociativeCollector(KDWxRep* rep) {
+  if (!rep || !rep->GetSegment()) return nullptr;
+  auto* collector = rep->GetSegment()->Create<KNxAssociativeCollector>();
+  SetAssociativeCollector(rep, collector);
+  return collector;
+}
+
+}  // namespace standin
