@@ -15,13 +15,13 @@ fi
 jobs=$(nproc)
 run() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQLX_WARNINGS_AS_ERRORS=ON "$@"
+  cmake -S . -B "$dir" -G Ninja -DQLX_WARNINGS_AS_ERRORS=ON "$@"
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
 }
 
 echo "== plain build and tests"
-run build/test-plain
+run build/test-plain -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run build/test-asan -DQLX_SANITIZE=address,undefined -DQLX_BUILD_BENCHMARKS=OFF
+  run build/test-asan -DCMAKE_BUILD_TYPE=Debug -DQLX_SANITIZE=address,undefined -DQLX_BUILD_BENCHMARKS=OFF
