@@ -15,6 +15,9 @@
 #include "platform/zox/ZOxResult.h"
 #include "platform/zox/ZOxStringResource.h"
 
+class QLxKJxClientContext;
+class QLxOptionsManager;
+
 namespace QLxCommonUtils {
 
 // Errors of MakeSavedPathExisted (host messages).
@@ -86,6 +89,15 @@ std::wstring GetAssociativeImportedComponentFilePath(YKxSceneDoc* document);
 // and a document component: Brenvik's imported file path for the
 // representation's associative collector and that component. Empty otherwise.
 std::wstring GetAssociativeImportedComponentFilePath(KDWxRep* rep);
+
+// Whether an open document already holds the import target of `file`; the
+// document goes to `openDoc` (null when none). Nothing is found for an import
+// into an open document (environment option 44 "InsertImport"). A document found
+// is activated through the context, when one is given, the document has a view
+// and the import does not place a component (environment option 46).
+// Option 22 ("ImportKELB") counts as true when the manager lacks it.
+bool IsFileAlreadyOpen(const std::wstring& file, QLxOptionsManager* options, bool checkOpen,
+                       QLxKJxClientContext* context, YKxSceneDoc** openDoc);
 
 // --- Texts ---------------------------------------------------------------------------
 

@@ -14,7 +14,9 @@ struct DocAccess {
   static YKxDocumentType& Type(YKxSceneDoc* d) { return d->m_type; }
   static YKxDocSubType& SubType(YKxSceneDoc* d) { return d->m_subType; }
   static bool& HasBeenDisplayed(YKxSceneDoc* d) { return d->m_hasBeenDisplayed; }
+  static bool& HasView(YKxSceneDoc* d) { return d->m_hasView; }
   static int& PathKind(YKxSceneDoc* d) { return d->m_pathKind; }
+  static YKxUnitsSystem& UnitsSystem(YKxSceneDoc* d) { return d->m_unitsSystem; }
   static int UpdateAllViews(const YKxSceneDoc* d) { return d->m_updateAllViews; }
   static int DontDeleteMe(const YKxSceneDoc* d) { return d->m_dontDeleteMe; }
   static bool TranslatedFromAddIn(const YKxSceneDoc* d) { return d->m_translatedFromAddIn; }
@@ -115,6 +117,10 @@ void SetHasBeenDisplayed(YKxSceneDoc* document, bool displayed) {
   DocAccess::HasBeenDisplayed(document) = displayed;
 }
 void SetPathKind(YKxSceneDoc* document, int kind) { DocAccess::PathKind(document) = kind; }
+void SetUnitsSystem(YKxSceneDoc* document, const YKxUnitsSystem& units) {
+  DocAccess::UnitsSystem(document) = units;
+}
+void SetHasView(YKxSceneDoc* document, bool hasView) { DocAccess::HasView(document) = hasView; }
 
 int UpdateAllViewsCount(const YKxSceneDoc* document) {
   return DocAccess::UpdateAllViews(document);

@@ -54,7 +54,9 @@ void SetTitle(YKxSceneDoc* document, const std::wstring& title);
 void SetDocumentType(YKxSceneDoc* document, YKxDocumentType type);
 void SetDocSubType(YKxSceneDoc* document, YKxDocSubType subType);
 void SetHasBeenDisplayed(YKxSceneDoc* document, bool displayed);
+void SetHasView(YKxSceneDoc* document, bool hasView);
 void SetPathKind(YKxSceneDoc* document, int kind);
+void SetUnitsSystem(YKxSceneDoc* document, const YKxUnitsSystem& units);
 // Read-back of what the library did to a document.
 int UpdateAllViewsCount(const YKxSceneDoc* document);
 int DontDeleteMeCount(const YKxSceneDoc* document);
@@ -99,10 +101,20 @@ std::optional<TranscriptLineOutline> OutlineTranscriptLine(const std::wstring& l
 // --- Preferences ------------------------------------------------------------------
 // What YKxFilePreferences::GetSaveTransReportType answers (0 until set).
 void SetSaveTransReportType(int type);
+// What YKxPartPreferences::GetEnableConstructionEnvironment answers (false until set).
+void SetConstructionEnvironmentEnabled(bool enabled);
 
 // --- Workspace --------------------------------------------------------------------
 // What KJxUtil::GetWorkspace answers (empty until set), kept exactly as given.
 void SetWorkspace(std::wstring folder);
+
+// --- Future-version files ---------------------------------------------------------
+// What YKxOpenFutureCADSupport::IsVersionSupported answers (false until set).
+void SetFutureVersionSupported(bool supported);
+
+// --- Desktop platform -------------------------------------------------------------
+// What the desktop-platform utility (WNxKSWUtil) reports: no platform until set.
+void SetDesktopPlatform(bool available, std::wstring productName = L"", std::wstring version = L"");
 
 // --- Connectors -------------------------------------------------------------------
 // Names of the registered connectors, in registration order.

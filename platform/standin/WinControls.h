@@ -1,7 +1,9 @@
 #pragma once
 // Test controls of the Windows stand-in.
+#include <cstdint>
 #include <string>
 
+#include "platform/win/DateTime.h"
 #include "platform/win/WinTypes.h"
 
 namespace standin {
@@ -35,5 +37,16 @@ void SetRegistryFolder(std::string linuxFolder);
 // Drops the tree held in memory and every open key, as a new process starts.
 void ReloadRegistry();
 std::string RegistryFile();
+// How many keys are open (opened or created and not yet closed).
+int OpenRegistryKeys();
+
+// What GetLocalTime answers (and the date and time texts use when given no
+// date) until Reset: the time as set, its day of the week worked out from
+// the date. By default it is the machine's local time.
+void SetLocalTime(const SYSTEMTIME& time);
+// Freezes wincrt::clock at `ms` milliseconds; AdvanceClock moves it on (a
+// running clock freezes where it stands first). Reset lets it run again.
+void SetClock(std::int64_t ms);
+void AdvanceClock(std::int64_t ms);
 
 }  // namespace standin

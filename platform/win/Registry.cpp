@@ -368,4 +368,5 @@ void ReloadRegistry() {
   store().loaded = false;
 }
 std::string RegistryFile() { return filePath(); }
+int OpenRegistryKeys() { return static_cast<int>(store().handles.size()); }
 }  // namespace standin

@@ -16,6 +16,7 @@
 #include "platform/nhe/NHeIDed.h"
 #include "platform/nhe/NHeRef.h"
 #include "platform/yk/SmartPtr.h"
+#include "platform/yk/YKxUnitsSystem.h"
 #include "platform/zox/ZOxResult.h"
 
 class YKxChangeRequest;
@@ -55,6 +56,9 @@ class YKxSceneDoc : public NHeIDed {
   // The design-data component the document holds; empty until a test gives one
   // (standin::NewDocComponent).
   NHeRef<KNxComponent> GetComponent() const { return m_component; }
+  // The current unit system; without units until a test sets one
+  // (standin::SetUnitsSystem).
+  const YKxUnitsSystem& GetUnitsSystem() const { return m_unitsSystem; }
 
   void IncrementDontDeleteMe() { ++m_dontDeleteMe; }
   void DecrementDontDeleteMe();
@@ -69,6 +73,9 @@ class YKxSceneDoc : public NHeIDed {
   void SetAutoDelete(bool autoDelete) { m_autoDelete = autoDelete; }
   bool GetAutoDelete() const { return m_autoDelete; }
   bool HasBeenDisplayed() const { return m_hasBeenDisplayed; }
+  // The position of the document's first view; null when it has no view
+  // (standin::SetHasView gives it one).
+  void* GetFirstViewPosition() const { return m_hasView ? const_cast<bool*>(&m_hasView) : nullptr; }
   // Counts the refresh and journals "UpdateAllViews <title>".
   void UpdateAllViews(const void* sender = nullptr);
   void ToggleTranslatedFromAddIn() { m_translatedFromAddIn = !m_translatedFromAddIn; }
@@ -85,9 +92,11 @@ class YKxSceneDoc : public NHeIDed {
   int m_pathKind = 0;
   NHeRef<KDWxRep> m_fileRep;
   NHeRef<KNxComponent> m_component;
+  YKxUnitsSystem m_unitsSystem;
   int m_dontDeleteMe = 0;
   int m_updateAllViews = 0;
   bool m_autoDelete = true;
   bool m_hasBeenDisplayed = false;
+  bool m_hasView = false;
   bool m_translatedFromAddIn = false;
 };

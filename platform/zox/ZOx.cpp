@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/standin/Controls.h"
 #include "platform/standin/ZoxControls.h"
@@ -29,9 +32,15 @@ std::wstring& defaultProjectDir() {
   return folder;
 }
 
+std::optional<std::pair<std::wstring, std::wstring>>& importedFolderNames() {
+  static std::optional<std::pair<std::wstring, std::wstring>> names;
+  return names;
+}
+
 standin::detail::ResetHook g_reset([] {
   clearFacilities();
   defaultProjectDir().clear();
+  importedFolderNames().reset();
 });
 
 // The text of the id in a sorted message table; empty when there is none.
@@ -91,9 +100,19 @@ bool RegisterLibrary(HINSTANCE library, DWORD facility) {
 
 std::wstring GetDefaultProjectDir() { return defaultProjectDir(); }
 
+bool GetImportedFolderName(std::wstring& componentFolder, std::wstring& assemblyFolder) {
+  if (!importedFolderNames()) return false;
+  componentFolder = importedFolderNames()->first;
+  assemblyFolder = importedFolderNames()->second;
+  return true;
+}
+
 }  // namespace ZOx
 
 namespace standin {
 void UnregisterFacilities() { clearFacilities(); }
 void SetDefaultProjectDir(std::wstring folder) { defaultProjectDir() = std::move(folder); }
+void SetImportedFolderNames(std::optional<std::pair<std::wstring, std::wstring>> names) {
+  importedFolderNames() = std::move(names);
+}
 }  // namespace standin

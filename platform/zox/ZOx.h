@@ -35,4 +35,17 @@ bool RegisterLibrary(HINSTANCE library, DWORD facility);
 // none, as the stand-in host has until a test sets one (standin::SetDefaultProjectDir).
 std::wstring GetDefaultProjectDir();
 
+// The names of the project's folders for imported components and imported
+// assemblies (no backslash around them). False, with both left alone, when the
+// host has none, as the stand-in host has until a test sets them
+// (standin::SetImportedFolderNames).
+bool GetImportedFolderName(std::wstring& componentFolder, std::wstring& assemblyFolder);
+
+// The user's workspace folder as the host keeps it (KJxUtil::GetWorkspace);
+// empty when none is set.
+std::wstring GetWorkspacePath();
+// Whether the Windows path names an existing folder (the shell's
+// PathIsDirectoryW).
+bool PathIsDirectoryW(const std::wstring& path);
+
 }  // namespace ZOx

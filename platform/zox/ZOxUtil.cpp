@@ -24,10 +24,12 @@ std::optional<std::string>& resourceFolderOverride() {
 }
 
 bool g_isVarnholtX = false;
+bool g_inAPICall = false;
 
 standin::detail::ResetHook g_reset([] {
   resourceFolderOverride().reset();
   g_isVarnholtX = false;
+  g_inAPICall = false;
 });
 
 std::string ownFolder() {
@@ -97,7 +99,34 @@ bool EnvVarExistsAndEquals(const wchar_t* name, const wchar_t* value) {
 
 bool IsEnvVarDefined(const wchar_t* name) { return envValue(name) != nullptr; }
 
+bool EnvVarExistsAndIsNonzeroInteger(const wchar_t* name) {
+  const char* value = envValue(name);
+  if (!value) return false;
+  const char* digits = (*value == '+' || *value == '-') ? value + 1 : value;
+  if (*digits == '\0') return false;
+  bool nonzero = false;
+  for (const char* c = digits; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') return false;
+    nonzero = nonzero || *c != '0';
+  }
+  errno = 0;
+  (void)std::strtoll(value, nullptr, 10);
+  return nonzero && errno != ERANGE;
+}
+
+namespace {
+std::wstring& dumpZEPJournalFolder() {
+  static std::wstring folder;
+  return folder;
+}
+const standin::detail::ResetHook g_resetDumpZEPJournal([] { dumpZEPJournalFolder().clear(); });
+}  // namespace
+
+std::wstring GetDumpZEPJournal() { return dumpZEPJournalFolder(); }
+
 bool IsVarnholtX() { return g_isVarnholtX; }
+
+bool GetInAPICall() { return g_inAPICall; }
 
 std::wstring GetAppRegistryKey() { return L"Software\\Holmgate\\Varnholt"; }
 std::wstring GetTranslatorsKeyString() { return L"Translators"; }
@@ -105,7 +134,9 @@ std::wstring GetTranslatorsKeyString() { return L"Translators"; }
 }  // namespace ZOxUtil
 
 namespace standin {
+void SetDumpZEPJournal(std::wstring folder) { ZOxUtil::dumpZEPJournalFolder() = std::move(folder); }
 void SetResourceFolder(std::string linuxFolder) { resourceFolderOverride() = std::move(linuxFolder); }
 std::string ResourceFolder() { return resourceFolder(); }
 void SetVarnholtX(bool isX) { g_isVarnholtX = isX; }
+void SetInAPICall(bool inCall) { g_inAPICall = inCall; }
 }  // namespace standin

@@ -1,0 +1,3 @@
+#include "platform/jl/JLxAssociativeImportOptions.h"
+
+void JLxAssociativeImportOptions::SetAllToUnsupportedValue() { *this = JLxAssociativeImportOptions(); }

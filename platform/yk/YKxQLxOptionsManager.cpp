@@ -1,0 +1,4 @@
+#include "platform/yk/YKxQLxOptionsManager.h"
+
+YKxQLxOptionsManager::YKxQLxOptionsManager() = default;
+YKxQLxOptionsManager::~YKxQLxOptionsManager() = default;

@@ -1,0 +1,67 @@
+// QLxOptionsManager: the XML channel. Under a host element the options form one
+// child "QLxOptions" holding an element per supported option, named by its key
+// without blanks. Kinds 0, 1, 2 and 4 are the element's value as a number (a
+// bool as 0 or 1), kind 3 its text; lists give an empty element and are never
+// read back. XML ignores the support type and sets no read flag.
+#include <string>
+
+#include "platform/zox/NQxXmlElement.h"
+#include "services/QLxOptionsManager.h"
+
+namespace {
+
+const wchar_t* const kOptionsElement = L"QLxOptions";
+
+std::wstring ElementName(const CString& key) {
+  CString name = key;
+  name.Remove(L' ');
+  return name.str();
+}
+
+}  // namespace
+
+void QLxOptionsManager::WriteXMLOptionsData(NQxXmlElement& parent) {
+  NQxXmlElement options(kOptionsElement);
+  parent.push_back(options);  // the same node: what is added below shows there
+  for (const auto& [id, record] : m_supportedOptions) {
+    const CString* key = KeyOf(id);
+    if (!key) continue;
+    NQxXmlElement option(ElementName(*key));
+    const QLxOptionsValue& value = record.m_value;
+    switch (record.m_type) {
+      case eQLxBoolValue: option.value() = value.m_bValue ? 1 : 0; break;
+      case eQLxLongValue: option.value() = value.m_lValue; break;
+      case eQLxInt64Value: option.value() = value.m_llValue; break;
+      case eQLxStringValue: option.text(value.m_strValue.str()); break;
+      case eQLxDoubleValue: option.value() = value.m_dValue; break;
+      default: break;
+    }
+    options.push_back(option);
+  }
+}
+
+void QLxOptionsManager::ReadXMLOptionsData(NQxXmlElement& parent, bool /*flag*/) {
+  if (parent.find(kOptionsElement) == parent.end()) return;
+  if (m_supportedOptions.empty()) ReadOptionsdata(true, false);
+  // Found again: the translator's set-up may have touched the tree.
+  auto options = parent.find(kOptionsElement);
+  if (options == parent.end()) return;
+  for (const auto& [id, record] : m_supportedOptions) {
+    const CString* key = KeyOf(id);
+    if (!key) continue;
+    auto option = options->find(ElementName(*key));
+    if (option == options->end()) continue;
+    // Text that is no such number leaves the option as it is.
+    QLxOptionsValue value = record.m_value;
+    const NQxXmlAttribute stored = option->value();
+    switch (record.m_type) {
+      case eQLxBoolValue: value.m_bValue = stored.as_bool(value.m_bValue); break;
+      case eQLxLongValue: value.m_lValue = stored.as_int(value.m_lValue); break;
+      case eQLxInt64Value: value.m_llValue = stored.as_int64(value.m_llValue); break;
+      case eQLxStringValue: value.m_strValue = CString(stored.as_str()); break;
+      case eQLxDoubleValue: value.m_dValue = stored.as_double(value.m_dValue); break;
+      default: continue;
+    }
+    SetOptionValue(id, value);
+  }
+}

@@ -1,0 +1,88 @@
+#include "services/QLxOptionsUtils.h"
+
+#include <string>
+
+#include "platform/zox/ZOx.h"
+#include "services/QLxOptionsManager.h"
+#include "services/QLxStrUtils.h"
+#include "services/eQLxOptions.h"
+
+namespace QLxOptionsUtils {
+
+namespace {
+
+constexpr DWORD kImportedFolderNameId = 0x604A0209;
+constexpr DWORD kWorkspaceDisplayRootId = 0x604A01DF;
+
+bool supports(QLxOptionsManager* manager, eQLxOptions id) {
+  QLxOptionsValue ignored;
+  return manager && manager->SupportedOption(id, ignored);
+}
+
+}  // namespace
+
+void GetWorkspaceDest(const CString& source, QLxOptionsManager* manager, CString& componentFolder,
+                      CString& assemblyFolder, CString& componentDisplay, CString& assemblyDisplay) {
+  CString folder, name;
+  QLxStrUtils::SplitFullFilePath(source, folder, name);
+  const CString workspace = QLxStrUtils::GetWorkspacePath(source);
+
+  CString subFolder, componentName, assemblyName;
+  if (!supports(manager, eQLxOptions::SaveInSubFolder)) {
+    subFolder = QLxStrUtils::TrimFileNameExt(name);
+    std::wstring component, assembly;
+    if (ZOx::GetImportedFolderName(component, assembly)) {
+      componentName = CString(std::move(component));
+      assemblyName = CString(std::move(assembly));
+    } else {
+      componentName = assemblyName = CString(ZOx::LoadZOxMessage(kImportedFolderNameId));
+    }
+    componentName = QLxStrUtils::AddTrailingBackslash(componentName);
+    assemblyName = QLxStrUtils::AddTrailingBackslash(assemblyName);
+  }
+
+  componentFolder = QLxStrUtils::AddTrailingBackslash(workspace + componentName + subFolder);
+  assemblyFolder = QLxStrUtils::AddTrailingBackslash(workspace + assemblyName + subFolder);
+
+  const CString displayRoot = CString(ZOx::LoadZOxMessage(kWorkspaceDisplayRootId)) + L"\\";
+  componentDisplay = QLxStrUtils::AddTrailingBackslash(displayRoot + componentName + subFolder);
+  assemblyDisplay = QLxStrUtils::AddTrailingBackslash(displayRoot + assemblyName + subFolder);
+}
+
+void GetDestPath(const CString& source, QLxOptionsManager* manager, CString& componentFolder,
+                 CString& assemblyFolder, CString& componentDisplay, CString& assemblyDisplay) {
+  if (!manager) return;
+  const int location = manager->GetOptionValue(eQLxOptions::SaveLocationIndex);
+  switch (location) {
+    case 0:
+      GetWorkspaceDest(source, manager, componentFolder, assemblyFolder, componentDisplay, assemblyDisplay);
+      break;
+    case 1: {
+      CString component = manager->GetOptionValue(eQLxOptions::ComponentDestFolder);
+      GetValidDestPath(component);
+      componentFolder = component;
+      QLxOptionsValue assembly;
+      if (manager->SupportedOption(eQLxOptions::AssemDestFolder, assembly)) {
+        CString text = assembly;
+        GetValidDestPath(text);
+        assemblyFolder = text;
+      }
+      break;
+    }
+    case 2:
+      componentFolder = QLxStrUtils::GetImportLocation(source);
+      assemblyFolder = componentFolder;
+      break;
+    default:
+      break;
+  }
+}
+
+bool GetValidDestPath(CString& folder) {
+  const bool invalid = QLxStrUtils::DirectoryIsInvalid(folder);
+  if (invalid) folder = CString(ZOx::GetDefaultProjectDir());
+  folder = QLxStrUtils::AddTrailingBackslash(folder);
+  return invalid;
+}
+
+}  // namespace QLxOptionsUtils

@@ -1,0 +1,73 @@
+// Option values kept in the registry survive into a new process: the first
+// suite writes them into the registry file of the folder named by
+// QLX_OPTION_REGISTRY_FOLDER, the second, run afterwards in a process of its
+// own (Switches.cmake), reads them back and removes the folder. Without the
+// variable both suites skip.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "services/OptionChannelFixture.h"
+#include "services/QLxOptionChannels.h"
+#include "services/TestOptionsManager.h"
+
+namespace {
+
+class OptionRegistryProcess : public OptionChannelFixture {
+ protected:
+  void SetUp() override {
+    OptionChannelFixture::SetUp();
+    const char* folder = std::getenv("QLX_OPTION_REGISTRY_FOLDER");
+    if (!folder || !*folder) GTEST_SKIP() << "QLX_OPTION_REGISTRY_FOLDER is not set";
+    m_folder = folder;
+    standin::SetRegistryFolder(m_folder);
+  }
+
+  std::string m_folder;
+};
+
+using OptionRegistryFirstProcess = OptionRegistryProcess;
+using OptionRegistrySecondProcess = OptionRegistryProcess;
+
+const std::wstring kText = optionsamples::kText;
+
+TEST_F(OptionRegistryFirstProcess, WritesEveryRegistryKind) {
+  std::filesystem::remove_all(m_folder);
+  standin::SetRegistryFolder(m_folder);
+  MakeTranslatorsKey();
+  for (const auto& sample : optionsamples::AllKinds())
+    QLxOptionChannels::WriteRegistry(CString(sample.kind), sample.record);
+
+  TestOptionsManager manager(false);
+  manager.AddOptionFilter(eQLxOptions::WorkPlaneExport);
+  manager.AddOptionFilter(eQLxOptions::ApplicationProtocolType);
+  manager.SetOptionValue(eQLxOptions::WorkPlaneExport, QLxOptionsValue(false));
+  manager.SetOptionValue(eQLxOptions::ApplicationProtocolType, QLxOptionsValue(LONG(2)));
+  manager.WriteOptionsData(QLxRegistryDataType, nullptr);
+}
+
+TEST_F(OptionRegistrySecondProcess, ReadsThemBack) {
+  for (const auto& sample : optionsamples::AllKinds()) {
+    QLxOptionsValue value;
+    const bool kept = sample.record.m_type <= eQLxDoubleValue;
+    EXPECT_EQ(QLxOptionChannels::ReadRegistry(CString(sample.kind), sample.record, value), kept) << sample.kind;
+    EXPECT_EQ(FieldsOf(value), kept ? sample.expected : FieldsOf(QLxOptionsValue())) << sample.kind;
+  }
+
+  TestOptionsManager manager(false);
+  manager.AddOptionFilter(eQLxOptions::WorkPlaneExport);
+  manager.AddOptionFilter(eQLxOptions::ApplicationProtocolType);
+  manager.ReadOptionsData(QLxRegistryDataType, nullptr, L"", nullptr);
+  QLxOptionsValue value;
+  EXPECT_TRUE(manager.ExistedOption(eQLxOptions::WorkPlaneExport, value, true));
+  EXPECT_FALSE(value.m_bValue);
+  EXPECT_TRUE(manager.ExistedOption(eQLxOptions::ApplicationProtocolType, value, true));
+  EXPECT_EQ(value.m_lValue, 2);
+
+  standin::ReloadRegistry();
+  std::filesystem::remove_all(m_folder);
+}
+
+}  // namespace
