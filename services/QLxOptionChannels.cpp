@@ -14,6 +14,7 @@
 #include "platform/zox/ZOxPref_Reg.h"
 #include "platform/zox/ZOxUtil.h"
 #include "services/QLxNameValueMapCalls.h"
+#include "services/QLxVariantLists.h"
 
 namespace QLxOptionChannels {
 
@@ -26,31 +27,6 @@ bool supports(const QLxOptionsData& record, QLxSupportType channel) {
 const wchar_t* const kListSeparator = L",";
 
 // --- name/value maps -------------------------------------------------------------
-
-// Calls `take` with each element of a one-dimensional array of element type T.
-template <class T, class Take>
-void forEachElement(SAFEARRAY* array, Take take) {
-  if (!array) return;
-  LONG lower = 0, upper = -1;
-  if (FAILED(SafeArrayGetLBound(array, 1, &lower)) || FAILED(SafeArrayGetUBound(array, 1, &upper))) return;
-  for (LONG i = lower; i <= upper; ++i) {
-    T element{};
-    if (HRESULT hr = SafeArrayGetElement(array, &i, &element); FAILED(hr)) _com_issue_error(hr);
-    take(element);
-  }
-}
-
-void readStrings(SAFEARRAY* array, QLxWStringList& out) {
-  forEachElement<BSTR>(array, [&out](BSTR text) {
-    if (text) out.emplace_back(text, SysStringLen(text));
-    SysFreeString(text);
-  });
-}
-
-template <class T, class Out>
-void readNumbers(SAFEARRAY* array, std::vector<Out>& out) {
-  forEachElement<T>(array, [&out](T n) { out.push_back(static_cast<Out>(n)); });
-}
 
 // The integer of a VT_I2, VT_I4 or VT_INT variant, sign-extended.
 bool smallInteger(const VARIANT& v, LONG& out) {
@@ -87,16 +63,16 @@ void takeVariant(const VARIANT& v, eQLxOptionsValueType kind, QLxOptionsValue& v
       else if (v.vt == VT_R8) value.m_dValue = v.dblVal;
       break;
     case eQLxStringListValue:
-      if (v.vt == (VT_ARRAY | VT_BSTR)) readStrings(v.parray, value.m_strList);
+      QLxVariantLists::AppendStrings(v, value.m_strList);
       break;
     case eQLxIntListValue:
       // A list written here is an array of VT_I4; automation callers may pass VT_INT.
-      if (v.vt == (VT_ARRAY | VT_INT)) readNumbers<INT>(v.parray, value.m_intList);
-      else if (v.vt == (VT_ARRAY | VT_I4)) readNumbers<LONG>(v.parray, value.m_intList);
+      if (!QLxVariantLists::AppendNumbers<INT>(v, VT_INT, value.m_intList))
+        QLxVariantLists::AppendNumbers<LONG>(v, VT_I4, value.m_intList);
       break;
     case eQLxInt64ListValue:
-      if (v.vt == (VT_ARRAY | VT_INT)) readNumbers<INT>(v.parray, value.m_llList);
-      else if (v.vt == (VT_ARRAY | VT_I8)) readNumbers<LONGLONG>(v.parray, value.m_llList);
+      if (!QLxVariantLists::AppendNumbers<INT>(v, VT_INT, value.m_llList))
+        QLxVariantLists::AppendNumbers<LONGLONG>(v, VT_I8, value.m_llList);
       break;
   }
 }

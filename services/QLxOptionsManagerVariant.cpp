@@ -7,6 +7,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/SafeArray.h"
 #include "services/QLxOptionsManager.h"
+#include "services/QLxVariantLists.h"
 
 namespace {
 
@@ -17,21 +18,6 @@ bool smallInteger(const VARIANT& v, LONG& out) {
     case VT_I4: out = v.lVal; return true;
     case VT_INT: out = v.intVal; return true;
     default: return false;
-  }
-}
-
-// Calls `take` with each element of a one-dimensional array whose elements are
-// of type `vt` (read as T); an array of any other element type is not read.
-template <class T, class Take>
-void forEachElement(SAFEARRAY* array, VARTYPE vt, Take take) {
-  VARTYPE elementType = VT_EMPTY;
-  if (!array || FAILED(SafeArrayGetVartype(array, &elementType)) || elementType != vt) return;
-  LONG lower = 0, upper = -1;
-  if (FAILED(SafeArrayGetLBound(array, 1, &lower)) || FAILED(SafeArrayGetUBound(array, 1, &upper))) return;
-  for (LONG i = lower; i <= upper; ++i) {
-    T element{};
-    if (HRESULT hr = SafeArrayGetElement(array, &i, &element); FAILED(hr)) _com_issue_error(hr);
-    take(element);
   }
 }
 
@@ -110,22 +96,14 @@ bool QLxOptionsManager::ConvertOptionsValue(VARIANT* in, QLxOptionsValue& value)
       if (v.vt == VT_R8) value.m_dValue = v.dblVal;
       return true;
     case eQLxStringListValue:
-      if (v.vt == (VT_ARRAY | VT_BSTR))
-        forEachElement<BSTR>(v.parray, VT_BSTR, [&value](BSTR element) {
-          CComBSTR text;
-          text.Attach(element);
-          if (text.m_str) value.m_strList.emplace_back(text.m_str, text.Length());
-        });
+      QLxVariantLists::AppendStrings(v, value.m_strList);
       return true;
     case eQLxIntListValue:
-      if (v.vt == (VT_ARRAY | VT_INT))
-        forEachElement<INT>(v.parray, VT_INT, [&value](INT element) { value.m_intList.push_back(element); });
+      QLxVariantLists::AppendNumbers<INT>(v, VT_INT, value.m_intList);
       return true;
     case eQLxInt64ListValue:
-      if (v.vt == (VT_ARRAY | VT_INT))
-        forEachElement<INT>(v.parray, VT_INT, [&value](INT element) { value.m_llList.push_back(element); });
-      else if (v.vt == (VT_ARRAY | VT_I8))
-        forEachElement<LONGLONG>(v.parray, VT_I8, [&value](LONGLONG element) { value.m_llList.push_back(element); });
+      if (!QLxVariantLists::AppendNumbers<INT>(v, VT_INT, value.m_llList))
+        QLxVariantLists::AppendNumbers<LONGLONG>(v, VT_I8, value.m_llList);
       return true;
   }
   return false;

@@ -1,0 +1,40 @@
+#pragma once
+// Appends the elements of a one-dimensional safe array that a VARIANT holds to
+// an option's list: the one way both the VARIANT access of the options manager
+// and the name/value-map channel read lists. An array is read only when the
+// VARIANT's type is VT_ARRAY with the expected element type and the array's own
+// element type agrees, so a mislabelled array is never read as another type.
+// A failing element read raises the COM error (_com_error).
+#include <vector>
+
+#include "platform/com/ComError.h"
+#include "platform/com/SafeArray.h"
+#include "platform/com/Variant.h"
+#include "services/QLxOptionsValue.h"
+
+namespace QLxVariantLists {
+
+namespace detail {
+bool IsArrayOf(const VARIANT& v, VARTYPE elementType);
+}
+
+// Each non-null element of an array of BSTR; true when the VARIANT held one.
+bool AppendStrings(const VARIANT& v, QLxWStringList& out);
+
+// Each element of an array of `elementType`, read as T and widened to Out;
+// true when the VARIANT held such an array.
+template <class T, class Out>
+bool AppendNumbers(const VARIANT& v, VARTYPE elementType, std::vector<Out>& out) {
+  if (!detail::IsArrayOf(v, elementType)) return false;
+  LONG lower = 0, upper = -1;
+  if (FAILED(SafeArrayGetLBound(v.parray, 1, &lower)) || FAILED(SafeArrayGetUBound(v.parray, 1, &upper)))
+    return true;
+  for (LONG i = lower; i <= upper; ++i) {
+    T element{};
+    if (HRESULT hr = SafeArrayGetElement(v.parray, &i, &element); FAILED(hr)) _com_issue_error(hr);
+    out.push_back(static_cast<Out>(element));
+  }
+  return true;
+}
+
+}  // namespace QLxVariantLists
