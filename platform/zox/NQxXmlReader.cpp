@@ -194,12 +194,39 @@ bool NQxXmlReader::ReadFile(const std::wstring& windowsPath, std::string& bytes,
   return true;
 }
 
-bool NQxXmlReader::Parse(std::string_view bytes, bool ignoreDeclaredEncoding, NQxXmlNode& root,
-                         std::wstring& error) {
+namespace {
+
+// True when the tree holds only what a document without a DTD can give:
+// elements, text, comments and instructions, attributes of plain text.
+bool plainContent(const xmlNode* element) {
+  for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next)
+    for (const xmlNode* part = attribute->children; part; part = part->next)
+      if (part->type != XML_TEXT_NODE) return false;
+  for (const xmlNode* child = element->children; child; child = child->next) {
+    switch (child->type) {
+      case XML_TEXT_NODE:
+      case XML_CDATA_SECTION_NODE:
+      case XML_COMMENT_NODE:
+      case XML_PI_NODE:
+        break;
+      case XML_ELEMENT_NODE:
+        if (!plainContent(child)) return false;
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+xmlDoc* NQxXmlReader::ParseDocument(std::string_view bytes, bool ignoreDeclaredEncoding,
+                                    std::wstring& error) {
   if (bytes.size() > NQxXmlElement::kMaxDocumentBytes) {
     error = L"the document is larger than " + std::to_wstring(NQxXmlElement::kMaxDocumentBytes) +
             L" bytes";
-    return false;
+    return nullptr;
   }
   initialiseOnce();
   ParseState state;
@@ -207,7 +234,7 @@ bool NQxXmlReader::Parse(std::string_view bytes, bool ignoreDeclaredEncoding, NQ
   std::unique_ptr<xmlParserCtxt, ContextFree> parser(xmlNewParserCtxt());
   if (!parser || !parser->sax) {
     error = L"out of memory";
-    return false;
+    return nullptr;
   }
   parser->_private = &state;
   parser->sax->internalSubset = refuseDoctype;
@@ -217,16 +244,27 @@ bool NQxXmlReader::Parse(std::string_view bytes, bool ignoreDeclaredEncoding, NQ
                         ignoreDeclaredEncoding ? "UTF-8" : nullptr, options));
   if (state.sawDoctype) {
     error = L"a document with a DTD is refused";
-    return false;
+    return nullptr;
   }
   const xmlNode* top =
       doc && !doc->intSubset && !doc->extSubset ? xmlDocGetRootElement(doc.get()) : nullptr;
   if (!top) {
     error = state.firstError.empty() ? L"not a well-formed document" : state.firstError;
-    return false;
+    return nullptr;
   }
+  if (!plainContent(top)) {
+    error = L"the document holds entity references";
+    return nullptr;
+  }
+  return doc.release();
+}
+
+bool NQxXmlReader::Parse(std::string_view bytes, bool ignoreDeclaredEncoding, NQxXmlNode& root,
+                         std::wstring& error) {
+  std::unique_ptr<xmlDoc, DocFree> doc(ParseDocument(bytes, ignoreDeclaredEncoding, error));
+  if (!doc) return false;
   NQxXmlNode parsed;
-  if (!convert(top, parsed)) {
+  if (!convert(xmlDocGetRootElement(doc.get()), parsed)) {
     error = L"the document holds entity references";
     return false;
   }

@@ -17,10 +17,15 @@
 #include <string_view>
 
 struct NQxXmlNode;
+struct _xmlDoc;
 
 class NQxXmlReader {
  public:
   static bool ReadFile(const std::wstring& windowsPath, std::string& bytes, std::wstring& error);
   static bool Parse(std::string_view bytes, bool ignoreDeclaredEncoding, NQxXmlNode& root,
                     std::wstring& error);
+  // The same parse, giving the libxml2 document itself (for the XSLT stand-in);
+  // the caller frees it with xmlFreeDoc. Null, with error, on failure.
+  static _xmlDoc* ParseDocument(std::string_view bytes, bool ignoreDeclaredEncoding,
+                                std::wstring& error);
 };

@@ -1,0 +1,49 @@
+#pragma once
+// The document class behind DOMDocument60 and FreeThreadedDOMDocument60 (see
+// MsXml6.h): owns the libxml2 tree of the last document loaded, or none. The
+// XSLT classes reach the tree through Of and Tree, under msxml::LibraryLock.
+#include <memory>
+
+#include "platform/com/DispatchObject.h"
+#include "platform/msxml/MsXml6.h"
+
+struct _xmlDoc;
+
+namespace msxml {
+
+class XmlDomDocument : public DispatchObject<IXMLDOMDocument> {
+ public:
+  explicit XmlDomDocument(bool freeThreaded) : m_freeThreaded(freeThreaded) {}
+
+  // The document behind a node or object of these classes, or null.
+  static XmlDomDocument* Of(IUnknown* object);
+
+  bool FreeThreaded() const { return m_freeThreaded; }
+  // Null while nothing is loaded. Read it under LibraryLock.
+  _xmlDoc* Tree() const { return m_tree.get(); }
+
+  HRESULT get_async(VARIANT_BOOL* isAsync) override;
+  HRESULT put_async(VARIANT_BOOL isAsync) override;
+  HRESULT load(VARIANT source, VARIANT_BOOL* isSuccessful) override;
+  HRESULT loadXML(BSTR text, VARIANT_BOOL* isSuccessful) override;
+
+  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+    return DISP_E_MEMBERNOTFOUND;
+  }
+
+ private:
+  ~XmlDomDocument() override;
+
+  struct TreeFree {
+    void operator()(_xmlDoc* tree) const;
+  };
+  // Takes the parsed tree (or, when null, empties the document) and answers
+  // the load's result.
+  HRESULT finishLoad(_xmlDoc* tree, std::wstring reason, VARIANT_BOOL* isSuccessful);
+
+  const bool m_freeThreaded;
+  VARIANT_BOOL m_async = VARIANT_TRUE;
+  std::unique_ptr<_xmlDoc, TreeFree> m_tree;
+};
+
+}  // namespace msxml
