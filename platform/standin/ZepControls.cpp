@@ -1,6 +1,7 @@
 #include "platform/standin/ZepControls.h"
 
 #include "platform/standin/Controls.h"
+#include "platform/zep/Exception.h"
 #include "platform/zep/ExceptionEvent.h"
 #include "platform/zep/ObjectProcessEvent.h"
 #include "platform/zep/TranslationCancelledEvent.h"
@@ -44,6 +45,17 @@ ScriptedProducer& ScriptedProducer::AddEvent(std::unique_ptr<ZEP::Event> event) 
 ScriptedProducer& ScriptedProducer::SetResult(bool result) {
   m_result = result;
   return *this;
+}
+
+ScriptedProducer& ScriptedProducer::SetFileQuery(std::optional<ZEP::FileQueryResult> query) {
+  m_fileQuery = std::move(query);
+  return *this;
+}
+
+std::unique_ptr<ZEP::FileQueryResult> ScriptedProducer::QueryFile() {
+  if (detail::ShouldFail("IProducer::QueryFile"))
+    throw ZEP::Exception(ZEP::kComponentRoleProducer, "the file cannot be queried");
+  return m_fileQuery ? std::make_unique<ZEP::FileQueryResult>(*m_fileQuery) : nullptr;
 }
 
 bool ScriptedProducer::Produce(ZEP::IProductionSink& sink) {

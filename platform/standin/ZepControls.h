@@ -17,6 +17,7 @@
 
 #include "platform/zep/Event.h"
 #include "platform/zep/EventHistoryListener.h"
+#include "platform/zep/FileQueryResult.h"
 #include "platform/zep/HostProductInfo.h"
 #include "platform/zep/IAssembly.h"
 #include "platform/zep/IConsumer.h"
@@ -51,6 +52,9 @@ using ScriptedInstance = ScriptedObject<ZEP::IInstance>;
 // added, and returns a fixed result. It owns the objects for its whole life
 // (consumers may keep pointers to them); each run pushes a fresh copy of each
 // scripted event, so a script can run more than once.
+// QueryFile answers a copy of the query set with SetFileQuery (null until one
+// is set); standin::FailNext("IProducer::QueryFile") makes it throw a
+// ZEP::Exception instead.
 class ScriptedProducer : public ZEP::IProducer {
  public:
   explicit ScriptedProducer(bool result = true) : m_result(result) {}
@@ -58,12 +62,14 @@ class ScriptedProducer : public ZEP::IProducer {
   ScriptedProducer& AddObject(std::unique_ptr<ZEP::IObject> object);
   ScriptedProducer& AddEvent(std::unique_ptr<ZEP::Event> event);
   ScriptedProducer& SetResult(bool result);
+  ScriptedProducer& SetFileQuery(std::optional<ZEP::FileQueryResult> query);
 
   // Runs so far, and what the consumer answered to each object pushed, in order.
   int Runs() const { return m_runs; }
   const std::vector<ZEP::ConsumptionResultEnum>& Answers() const { return m_answers; }
 
   bool Produce(ZEP::IProductionSink& sink) override;
+  std::unique_ptr<ZEP::FileQueryResult> QueryFile() override;
 
  private:
   struct Step {
@@ -72,6 +78,7 @@ class ScriptedProducer : public ZEP::IProducer {
   };
   std::vector<Step> m_steps;
   bool m_result;
+  std::optional<ZEP::FileQueryResult> m_fileQuery;
   int m_runs = 0;
   std::vector<ZEP::ConsumptionResultEnum> m_answers;
 };

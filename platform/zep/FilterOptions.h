@@ -2,7 +2,9 @@
 // Which kinds of objects a translation carries. Every kind is wanted until a
 // setter says otherwise. The flags are read back by whoever walks the model
 // (the processor options derive from this class; exporters read it to skip
-// kinds nobody wants).
+// kinds nobody wants). Each setter also writes a journal line naming itself and
+// its value, "SetWantSolid(false)", so a test can read which filters were set
+// and in what order.
 namespace ZEP {
 
 class FilterOptions {
@@ -12,19 +14,19 @@ class FilterOptions {
   FilterOptions& operator=(const FilterOptions&) = default;
   virtual ~FilterOptions();
 
-  void SetWantSolid(bool want) { m_solid = want; }
-  void SetWantSurface(bool want) { m_surface = want; }
-  void SetWantCurve(bool want) { m_curve = want; }
-  void SetWantPoint(bool want) { m_point = want; }
-  void SetWantSketchCurve(bool want) { m_sketchCurve = want; }
-  void SetWantSketchPoint(bool want) { m_sketchPoint = want; }
-  void SetWantPolygonMesh(bool want) { m_polygonMesh = want; }
-  void SetWantInvisiblePolygonMesh(bool want) { m_invisiblePolygonMesh = want; }
-  void SetWantPMI(bool want) { m_pmi = want; }
-  void SetWantWorkPlane(bool want) { m_workPlane = want; }
-  void SetWantWorkAxis(bool want) { m_workAxis = want; }
-  void SetWantWorkPoint(bool want) { m_workPoint = want; }
-  void SetWantCoordSys(bool want) { m_coordSys = want; }
+  void SetWantSolid(bool want);
+  void SetWantSurface(bool want);
+  void SetWantCurve(bool want);
+  void SetWantPoint(bool want);
+  void SetWantSketchCurve(bool want);
+  void SetWantSketchPoint(bool want);
+  void SetWantPolygonMesh(bool want);
+  void SetWantInvisiblePolygonMesh(bool want);
+  void SetWantPMI(bool want);
+  void SetWantWorkPlane(bool want);
+  void SetWantWorkAxis(bool want);
+  void SetWantWorkPoint(bool want);
+  void SetWantCoordSys(bool want);
 
   bool WantSolid() const { return m_solid; }
   bool WantSurface() const { return m_surface; }

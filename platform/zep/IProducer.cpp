@@ -4,4 +4,6 @@ namespace ZEP {
 
 IProducer::~IProducer() = default;
 
+std::unique_ptr<FileQueryResult> IProducer::QueryFile() { return nullptr; }
+
 }  // namespace ZEP

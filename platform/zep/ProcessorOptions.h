@@ -2,7 +2,8 @@
 // Options of one translation run: the kinds of objects wanted (FilterOptions)
 // and whether the framework writes a journal of the run, and where. The
 // translator owns the object and hands it to the TranslationProcessor, which
-// only reads it.
+// only reads it. SetWantJournal writes the journal line
+// "SetWantJournal(true|false, <folder>)".
 #include "platform/zep/FilterOptions.h"
 #include "platform/zep/UTF16String.h"
 
@@ -11,10 +12,7 @@ namespace ZEP {
 class ProcessorOptions : public FilterOptions {
  public:
   // `folder` names where the journal goes; it is kept whatever `want` is.
-  void SetWantJournal(bool want, const UTF16String& folder) {
-    m_journal = want;
-    m_journalFolder = folder;
-  }
+  void SetWantJournal(bool want, const UTF16String& folder);
   bool WantJournal() const { return m_journal; }
   const UTF16String& JournalFolder() const { return m_journalFolder; }
 

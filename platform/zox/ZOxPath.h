@@ -28,6 +28,9 @@ class ZOxPath {
   // The physical path: the text itself for type 0; the mapped Windows path
   // (backslashes) for a library path, empty when the library is not mapped.
   std::wstring PhysicalFilePath() const;
+  // The path as the user should see it: a physical path as it is; a library
+  // path as its physical path, or as it is when the library is not mapped.
+  static std::wstring FriendlyFilePath(const std::wstring& path);
   // The last component: the text after the last backslash or forward slash (all
   // of it when there is none).
   std::wstring FileName() const;
