@@ -1,0 +1,139 @@
+// Output documents and messages: the File and QblResults elements kept by key.
+#include <string_view>
+
+#include "platform/win/CodePage.h"
+#include "platform/yk/YKxSceneDoc.h"
+#include "platform/zox/ZOxPath.h"
+#include "report/QLxTransReportBase.h"
+#include "report/TranslationReporterDiagnostics.h"
+#include "services/QLxErrorLog.h"
+
+// --- Named-element maps ---------------------------------------------------------------
+
+std::shared_ptr<NQxXmlElement> QLxTransReportBase::FindNamedElement(const std::wstring& key,
+                                                                    const NamedElements& map) {
+  auto it = map.find(key);
+  return it == map.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<NQxXmlElement> QLxTransReportBase::CreateOrGetNamedElement(const std::wstring& key,
+                                                                           NamedElements& map,
+                                                                           const std::wstring& name) {
+  std::shared_ptr<NQxXmlElement>& entry = map[key];
+  if (!entry) entry = std::make_shared<NQxXmlElement>(name);
+  return entry;
+}
+
+std::shared_ptr<NQxXmlElement> QLxTransReportBase::FindFileElement(const std::wstring& key) const {
+  return FindNamedElement(key, m_fileElements);
+}
+
+std::shared_ptr<NQxXmlElement> QLxTransReportBase::FindTransResultsElement(const std::wstring& key) const {
+  return FindNamedElement(key, m_resultElements);
+}
+
+std::shared_ptr<NQxXmlElement> QLxTransReportBase::CreateOrGetTransResultsElement(const std::wstring& key) {
+  return CreateOrGetNamedElement(key, m_resultElements, L"QblResults");
+}
+
+// --- Output documents ----------------------------------------------------------------------
+
+std::shared_ptr<NQxXmlElement> QLxTransReportBase::CreateFileElement(const std::wstring& source,
+                                                                     const std::wstring& key,
+                                                                     bool withFullPath) {
+  auto file = std::make_shared<NQxXmlElement>(L"File");
+  NQxXmlElement fileName(L"Filename");
+  fileName.text(source);
+  file->push_back(fileName);
+  NQxXmlElement fullPath(L"FullPath");
+  fullPath.text(withFullPath ? key : std::wstring());
+  file->push_back(fullPath);
+  m_fileElements[key] = file;
+  return file;
+}
+
+void QLxTransReportBase::SetOutputFile(const std::wstring& source, const std::wstring& destination,
+                                       EOutputFileType type) {
+  if (source.empty()) return;
+  const std::wstring key = ZOxPath::FriendlyFilePath(destination.empty() ? source : destination);
+  if (m_fileElements.count(key) != 0) return;
+  std::shared_ptr<NQxXmlElement> file = CreateFileElement(source, key, !m_associative);
+  NQxXmlElement typeElement(L"Type");
+  typeElement.text(GetOutputFileTypeText(type));
+  file->push_back(typeElement);
+  m_output.push_back(*file);
+}
+
+void QLxTransReportBase::ChangeFileMappings(const CString& oldKey, const CString& newKey) {
+  if (oldKey == newKey) return;
+  for (NamedElements* map : {&m_fileElements, &m_resultElements}) {
+    auto it = map->find(oldKey.str());
+    if (it == map->end()) continue;
+    std::shared_ptr<NQxXmlElement> moved = it->second;
+    map->erase(it);
+    (*map)[newKey.str()] = std::move(moved);
+  }
+}
+
+// --- Messages --------------------------------------------------------------------------------
+
+void QLxTransReportBase::AddTranslationResults(const std::wstring& key, const std::list<QLxBaseMsg>& messages) {
+  if (messages.empty()) return;
+  std::shared_ptr<NQxXmlElement> results = CreateOrGetTransResultsElement(key);
+  for (const QLxBaseMsg& message : messages) {
+    if (message.GetErrorSeverity() == QLxErrorClass::SeverityError) m_error = true;
+    AddQblResultElement(*results, message);
+  }
+}
+
+void QLxTransReportBase::AddTranslationResults(const YKxSceneDoc* doc, const std::list<QLxBaseMsg>& messages) {
+  std::wstring key = doc ? doc->GetPathName() : std::wstring();
+  if (key.empty() && doc) key = doc->GetTitle();
+  QLxErrorLog::SetPartName(key.c_str());
+  AddTranslationResults(key, messages);
+}
+
+namespace {
+
+// The entity id (8-bit text in the thread's ANSI code page) as wide text;
+// empty when it does not convert.
+std::wstring entityIdText(const char* entityId) {
+  wchar_t converted[QLxBaseMsg::kTextCapacity] = {};
+  if (MultiByteToWideChar(CP_THREAD_ACP, 0, entityId, -1, converted, QLxBaseMsg::kTextCapacity) <= 0)
+    return {};
+  return converted;
+}
+
+}  // namespace
+
+void QLxTransReportBase::AddQblResultElement(NQxXmlElement& results, const QLxBaseMsg& message) {
+  const int severity = message.GetErrorSeverity();
+  if (severity == QLxErrorClass::SeverityNeverReported) return;
+  if (severity == QLxErrorClass::SeverityDebug && !IsDiagnosticsEnabled()) return;
+
+  NQxXmlElement result(L"QblResult");
+  const std::wstring entityId = entityIdText(message.GetEntityId());
+  const std::wstring severityText = GetSeverityText(severity);
+  result[L"Severity"] = severityText;
+  result[L"EntityId"] = entityId;
+  result[L"ErrorCode"] = message.GetErrorCode();
+
+  std::wstring text;
+  message.GetErrString(text);
+  if (!text.empty()) result.text(text);
+
+  // "    Entity: {}  {}  {}" with the entity id, severity and text, built in one go.
+  static constexpr std::wstring_view kEntity = L"    Entity: ", kGap = L"  ";
+  std::wstring line;
+  line.reserve(kEntity.size() + entityId.size() + severityText.size() + text.size() + 2 * kGap.size());
+  line.append(kEntity).append(entityId).append(kGap).append(severityText).append(kGap).append(text);
+  QLxErrorLog::AppendMsg(line.c_str());
+  results.push_back(result);
+}
+
+void QLxTransReportBase::AddTranslationResultsToComponentOutput() {
+  for (const auto& [key, results] : m_resultElements) {
+    if (key.empty() || !results || results->size() == 0) continue;
+    if (std::shared_ptr<NQxXmlElement> file = FindFileElement(key)) file->push_back(*results);
+  }
+}
