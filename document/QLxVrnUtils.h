@@ -2,11 +2,25 @@
 // Helpers on the host's documents and on the automation option maps that
 // documents are created and opened with. Static functions only; each group of
 // functions lives in a source file of its own (QLxVrnUtils<Group>.cpp).
+#include <string>
+#include <vector>
+
 #include "platform/com/CComBSTR.h"
 #include "platform/com/CComVariant.h"
+#include "platform/hyge/HyGeVector3d.h"
+#include "platform/kernel/PYxTypes.h"
+#include "platform/nhe/NHeRef.h"
+#include "platform/win/WinTypes.h"
+#include "platform/wl/WLxCamera.h"
+#include "platform/zox/ZOxGUID.h"
+#include "services/QLxOptionListTypes.h"
 
 class CString;
+class HJxAssmDoc;
+class KNxTranslatorCreateIFOHelper;
+class KYxPartDoc;
 class NameValueMap;
+class NHeIDed;
 class QLxOptionsManager;
 class YKxSceneDoc;
 
@@ -23,11 +37,94 @@ class QLxVrnUtils {
   static bool InitialOptionsFromRegistry(NameValueMap* map);
 
   // --- documents -----------------------------------------------------------------
-  // The open document a translation would write to, or null. `name` becomes its
-  // file-name part. (Until the host's document templates are walked, no open
-  // document is found: the answer is null, with `name` rewritten.)
+  // The open document a translation would write to, or null; `name` becomes
+  // its file-name part. An assembly import (assembly, and "ImportKELB" off)
+  // looks for <AssemDestFolder>[<name>\]<name>.vha, any other for
+  // <ComponentDestFolder><name>.vhp; with both, the assembly path first, then
+  // the part path. Paths compare ignoring case; level-of-detail documents never
+  // match. A null options manager reads as every option off or empty.
   static YKxSceneDoc* IsOpenInDocument(QLxOptionsManager* options, CString& name, bool assembly,
                                        bool both);
+  // New documents (QLxVrnTemplateHelper); null when the host makes none. The
+  // first flag of CreateAssmDoc is not used.
+  static KYxPartDoc* CreatePartDoc(bool flag);
+  static HJxAssmDoc* CreateAssmDoc(bool first, bool second);
+  static KYxPartDoc* CreateNewDocument(const PYxBODY& body, bool flag, double scale, const HyGePoint3d& origin,
+                                       const ZOxGUID& guid, bool second, const CString& name, bool third,
+                                       const std::wstring& wideName, KNxTranslatorCreateIFOHelper* helper);
+  // Opens a translated file through the host's document manager; null for an
+  // empty path or when the host opens nothing. The flag is not used.
+  static YKxSceneDoc* OpenTranslatedVrnFile(const CString& path, bool flag);
+  // Makes the pending import-file objects (through the helper, or from the 3D
+  // sketches when the construction environment is off), then saves the
+  // document under its own path with the host's prompts disabled. True when
+  // the save succeeds; false for a null document.
+  static bool SaveDocument(YKxSceneDoc* document, bool passThrough, bool viaHelper, bool autoStitch);
+  // Closes every document nothing holds any more.
+  static void ReleaseDocument();
+  // Marks the document's file representation, when it has one, as being edited.
+  static void SetEditRep(YKxSceneDoc* document);
+  // Runs the assembly's update interface (when it has one that wants it).
+  static void UpdateAsmDocDataBase(HJxAssmDoc* document);
+  // Registers the reference with the command transcript unless it is already.
+  static void RegisterNHeRef(const NHeRef<NHeIDed>& ref);
+  // The do-not-delete mark: Block sets it when it is not set, Allow takes one
+  // count off when it is set. Null documents are ignored.
+  static void AllowDeletion(YKxSceneDoc* document);
+  static void BlockDeletion(YKxSceneDoc* document);
+  // The document's length unit as an import unit (centimetre when it has none).
+  static ImportUnitType GetUnitType(YKxSceneDoc* document);
+  // "<company> <product> <release year>".
+  static std::wstring GetApplicationVersion();
+
+  // --- transactions ---------------------------------------------------------------
+  // One transaction shared by a caller's steps, kept in the caller's two
+  // variables:
+  //  1. StartSingletonTransaction(doc, started, id): when not started, starts an
+  //     object-store transaction (keeping the document open meanwhile); started
+  //     and id are set only when the start succeeds.
+  //  2. StopSingletonTransaction(started, id): when started and id is not 0,
+  //     ends it (its host messages dropped) and clears started.
+  static void StartSingletonTransaction(YKxSceneDoc* document, bool& started, DWORD& id);
+  static void StopSingletonTransaction(bool& started, DWORD id);
+  // Merges the completed transaction into the previous one when more than one
+  // has completed.
+  static void CoalesceCompletedTransaction(DWORD id);
+  // False without a current transaction; else whether it is not active.
+  static bool AllowScripting();
+
+  // --- import-file objects ----------------------------------------------------------
+  // The process-wide IFO helper, made on first use and deleted by
+  // DeleteCreateIFOHelper. A translation:
+  //  1. gathers wires (AddWireToIFOHelper) and 3D sketches per part and names
+  //     the IFO of each part (SetIFONameToIFOHelper);
+  //  2. makes the IFO collectors (CreateIFOViaHelper or CreateIFOWith3DSketch,
+  //     both empty the info list; false when a request failed or made nothing);
+  //  3. enters the one IFO of a single-part import (AutoEnterIFO).
+  static KNxTranslatorCreateIFOHelper* GetCreateIFOHelper();
+  static void DeleteCreateIFOHelper();
+  static bool AddWireToIFOHelper(KYxPartDoc* document, PYxENTITY wire);
+  static bool SetIFONameToIFOHelper(KYxPartDoc* document, const std::wstring& name);
+  static void SetIFOName(const std::wstring& name);
+  static std::wstring GetIFOName();
+  static void SetIsCreateIFO(bool create);
+  static bool GetIsCreateIFO();
+  static bool CreateIFOViaHelper(bool autoStitch);
+  static bool CreateIFOWith3DSketch(bool& created);
+  static void AutoEnterIFO();
+  // Adds the bodies to the root collector of the part's explicit environment;
+  // false without a document or root collector, or at the first failed request.
+  static bool AddWiresToCE(KYxPartDoc* document, const std::vector<PYxBODY>& bodies);
+
+  // --- views ------------------------------------------------------------------------
+  // Sets the home view of an imported document to look at the whole scene along
+  // the floating camera's direction. Nothing for a null document or an empty scene.
+  static void SetViewOrientation(YKxSceneDoc* document);
+  // The home view's camera; false when the document's default design view had
+  // to be asked and gave none (the fixed camera values are given then), and for
+  // a null document (outputs untouched).
+  static bool GetHomeViewProps(YKxSceneDoc* document, HyGeVector3d& up, HyGePoint3d& eye, HyGePoint3d& target,
+                               double& width, double& height, WLxCamera::EProjection& projection);
 
   // --- host preferences ----------------------------------------------------------
   // The part preference that enables the construction environment.

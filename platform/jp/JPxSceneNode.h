@@ -10,7 +10,12 @@ class JPxSceneNode : public NHeIDed {
   explicit JPxSceneNode(LONG nodeId) : m_nodeId(nodeId) {}
 
   LONG GetNodeId() const { return m_nodeId; }
+  // Refreshes the node's display; the two values are the host's. Journaled as
+  // "JPxSceneNode::Update <node id> <first> <second>".
+  void Update(int first, int second);
+  int GetUpdateCount() const { return m_updates; }
 
  private:
   LONG m_nodeId;
+  int m_updates = 0;
 };

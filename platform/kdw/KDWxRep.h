@@ -21,9 +21,22 @@ class KDWxRep : public NHeIDed {
   const ZOxPath& GetPath() const { return m_path; }
   // Null when the file is not loaded (or its document was closed).
   YKxSceneDoc* GetSceneDoc() const { return m_sceneDoc.GetTarget(); }
+  // Marks the representation as being edited; the two flags are the host's
+  // (the first keeps the editing state with the file).
+  void SetBeingEdited(bool persisted, bool second) {
+    m_beingEdited = true;
+    m_editPersisted = persisted;
+    m_editSecond = second;
+  }
+  bool IsBeingEdited() const { return m_beingEdited; }
+  bool GetEditPersisted() const { return m_editPersisted; }
+  bool GetEditSecond() const { return m_editSecond; }
 
  private:
   std::wstring m_openString;
   ZOxPath m_path;
   NHeRef<YKxSceneDoc> m_sceneDoc;
+  bool m_beingEdited = false;
+  bool m_editPersisted = false;
+  bool m_editSecond = false;
 };

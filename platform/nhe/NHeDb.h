@@ -19,8 +19,13 @@ class NHeDb {
   NHeSegment* GetMainSegment() const { return m_segments.front().get(); }
   NHeSegment* CreateSegment();
   std::size_t GetSegmentCount() const { return m_segments.size(); }
+  // A value the host sets on a new document's database (its meaning is the
+  // host's); journaled "NHeDb::SetDbValue <name> <value hex>".
+  void SetDbValue(unsigned value);
+  unsigned GetDbValue() const { return m_value; }
 
  private:
   std::wstring m_name;
+  unsigned m_value = 0;
   std::vector<std::unique_ptr<NHeSegment>> m_segments;
 };

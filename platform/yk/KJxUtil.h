@@ -2,8 +2,13 @@
 // The framework's entry points to process-wide host services.
 #include <string>
 
-class YKxTranscriptMgr;
+class NHeIDed;
+class YKxDocManager;
+class YKxDocTemplate;
 class YKxPreferences;
+class YKxSceneDoc;
+class YKxTranscriptMgr;
+struct ZOxGUID;
 
 namespace KJxUtil {
 // The command transcript manager; null when the host has none
@@ -15,4 +20,18 @@ YKxPreferences* GetPreferences();
 // The user's workspace folder as a Windows path, as the host keeps it (blanks
 // and all); empty when none is set (standin::SetWorkspace).
 std::wstring GetWorkspace();
+
+// --- documents ------------------------------------------------------------------
+// The host's document manager.
+YKxDocManager* GetDocManager();
+// The document template of the class GUID; null when there is none (or as
+// "KJxUtil::GetDocTemplate"). The flag is the host's.
+YKxDocTemplate* GetDocTemplate(const ZOxGUID& classId, bool flag);
+// Loads the host applet of the kind (1: part modeling); journaled
+// "LoadApplet <kind>"; fails (false) as "KJxUtil::LoadApplet".
+bool LoadApplet(int kind);
+// The host's active server document (standin::SetActiveDocument), or null.
+YKxSceneDoc* GetActiveServerDoc();
+// The open document whose database holds the stored object, or null.
+YKxSceneDoc* GetOwningDocument(const NHeIDed* object);
 }  // namespace KJxUtil

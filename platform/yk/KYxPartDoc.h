@@ -1,9 +1,42 @@
 #pragma once
-// A host part document (document type 1).
+// A host part document (document type 1). It holds its design-data part
+// (GetPart, made with the document) and its explicit (construction)
+// environment. New part documents come from the host's part-document factory
+// (CreateNewDocument) once the part applet is loaded.
+#include <memory>
+#include <string>
+
+#include "platform/hyge/HyGeVector3d.h"
+#include "platform/kernel/PYxTypes.h"
+#include "platform/kn/KNxIFOCollector.h"
+#include "platform/kn/KNxPart.h"
 #include "platform/yk/YKxSceneDoc.h"
+#include "platform/yw/YWxExplicitEnv.h"
+#include "platform/zox/ZOxGUID.h"
+
+class CString;
+class KNxTranslatorCreateIFOHelper;
 
 class KYxPartDoc : public YKxSceneDoc {
  public:
-  KYxPartDoc(const std::wstring& path, const std::wstring& title)
-      : YKxSceneDoc(kYKxPartDocument, path, title) {}
+  KYxPartDoc(const std::wstring& path, const std::wstring& title);
+  ~KYxPartDoc() override;
+
+  NHeRef<KNxPart> GetPart() const { return m_part; }
+  YWxExplicitEnv* GetExplicitEnv() { return m_explicitEnv.get(); }
+  // Opens the collector for editing, as the user would; journaled
+  // "AutoEnterIFO <title> <collector name>".
+  void AutoEnterIFO(const NHeRef<KNxIFOCollector>& collector);
+
+  // The host's part-document factory: a new, unsaved part document, or null
+  // (fails as "KYxPartDoc::CreateNewDocument"). The arguments are the host's;
+  // each call is recorded (standin::PartDocFactoryCalls), and the new document
+  // is registered as being opened (YKxDocManager::GetDocBeingOpened).
+  static KYxPartDoc* CreateNewDocument(const PYxBODY& body, bool flag, double scale, const HyGePoint3d& origin,
+                                       const ZOxGUID& guid, bool second, const CString& name, bool third,
+                                       const std::wstring& wideName, KNxTranslatorCreateIFOHelper* helper);
+
+ private:
+  NHeRef<KNxPart> m_part;
+  std::unique_ptr<YWxExplicitEnv> m_explicitEnv;
 };

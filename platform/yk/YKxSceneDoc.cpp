@@ -3,7 +3,11 @@
 #include "platform/standin/Controls.h"
 #include "platform/standin/HostControls.h"
 #include "platform/yk/YKxChangeRequest.h"
+#include "platform/wn/WNxUpdate.h"
 #include "platform/yk/YKxResultCodes.h"
+#include "platform/zox/ZOxScopedPrompterDisabler.h"
+
+#include <cstdio>
 
 YKxSceneDoc::YKxSceneDoc(YKxDocumentType type, const std::wstring& path, const std::wstring& title)
     : m_type(type), m_pathName(path), m_title(title), m_db(std::make_unique<NHeDb>(title)) {
@@ -31,4 +35,32 @@ ZOxResult YKxSceneDoc::ProcessChangeRequest(const SmartPtr<YKxChangeRequest>& re
 void YKxSceneDoc::UpdateAllViews(const void* /*sender*/) {
   ++m_updateAllViews;
   standin::detail::Record("UpdateAllViews " + standin::detail::Narrow(m_title));
+}
+
+void YKxSceneDoc::SetDocFlag(bool flag) {
+  m_docFlag = flag;
+  standin::detail::Record("SetDocFlag " + standin::detail::Narrow(m_title) + (flag ? " 1" : " 0"));
+}
+
+BOOL YKxSceneDoc::OnNewDocument() {
+  if (standin::detail::ShouldFail("YKxSceneDoc::OnNewDocument")) return FALSE;
+  standin::detail::Record("OnNewDocument " + standin::detail::Narrow(m_title));
+  return TRUE;
+}
+
+BOOL YKxSceneDoc::DoSave(const std::wstring& path, int a, bool passThrough, int b, const void* none, DWORD c,
+                         int d) {
+  if (standin::detail::ShouldFail("YKxSceneDoc::DoSave")) return 0;
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(c));
+  standin::detail::Record("DoSave " + standin::detail::Narrow(path) + " " + std::to_string(a) + " " +
+                          (passThrough ? "1" : "0") + " " + std::to_string(b) + " " + (none ? "set" : "none") +
+                          " " + hex + " " + std::to_string(d) + " prompts=" +
+                          (ZOxScopedPrompterDisabler::ArePromptsDisabled() ? "off" : "on"));
+  return 1;
+}
+
+void* YKxSceneDoc::ExternalQueryInterface(const ZOxGUID& id) {
+  if (id == ZOxGuidForWNxUpdate && m_update) return m_update.get();
+  return nullptr;
 }

@@ -12,19 +12,26 @@
 #include <memory>
 #include <string>
 
+#include "platform/hv/HVxDesignViewMgr.h"
+#include "platform/jp/JPxSceneRoot.h"
+#include "platform/jp/NQxViewOrientation.h"
 #include "platform/nhe/NHeDb.h"
 #include "platform/nhe/NHeIDed.h"
 #include "platform/nhe/NHeRef.h"
 #include "platform/yk/SmartPtr.h"
+#include "platform/win/WinTypes.h"
 #include "platform/yk/YKxUnitsSystem.h"
+#include "platform/zox/ZOxGUID.h"
 #include "platform/zox/ZOxResult.h"
 
 class YKxChangeRequest;
 class KDWxRep;
 class KNxComponent;
+class WNxUpdate;
 namespace standin::detail {
 struct DocAccess;
 struct DocFileAccess;
+struct DocHostAccess;
 }
 
 enum YKxDocumentType : int {
@@ -80,9 +87,35 @@ class YKxSceneDoc : public NHeIDed {
   void UpdateAllViews(const void* sender = nullptr);
   void ToggleTranslatedFromAddIn() { m_translatedFromAddIn = !m_translatedFromAddIn; }
 
+  // A set-up call the host's document takes after creation and after opening;
+  // the value's meaning is the host's. Journaled "SetDocFlag <title> <0|1>".
+  void SetDocFlag(bool flag);
+  bool GetDocFlag() const { return m_docFlag; }
+  // The new-document initialisation of a bare document; journaled
+  // "OnNewDocument <title>". Fails (FALSE) as "YKxSceneDoc::OnNewDocument".
+  BOOL OnNewDocument();
+  // Saves the document under the path; the further arguments are the host's.
+  // Journaled "DoSave <path> <a> <passThrough> <b> <none|set> <c hex> <d>
+  // prompts=<on|off>" (whether the host's prompts were disabled at the time).
+  // Non-zero on success; fails (0) as "YKxSceneDoc::DoSave".
+  BOOL DoSave(const std::wstring& path, int a, bool passThrough, int b, const void* none, DWORD c, int d);
+
+  // The document's interface of the id, or null. Only the update interface
+  // (ZOxGuidForWNxUpdate) exists, once a test gives it (standin::SetUpdateInterface).
+  void* ExternalQueryInterface(const ZOxGUID& id);
+
+  HVxDesignViewMgr& GetDesignViewMgr() { return m_designViews; }
+  const HVxDesignViewMgr& GetDesignViewMgr() const { return m_designViews; }
+  // The view orientation of the home view, read and written whole.
+  void GetViewOrientation(NQxViewOrientation& orientation) const { orientation = m_viewOrientation; }
+  void SetViewOrientation(const NQxViewOrientation& orientation) { m_viewOrientation = orientation; }
+  // The scene graph's root (empty until a test adds boxes: standin::AddSceneBox).
+  JPxSceneRoot* GetSceneRoot() { return &m_sceneRoot; }
+
  private:
   friend struct standin::detail::DocAccess;
   friend struct standin::detail::DocFileAccess;
+  friend struct standin::detail::DocHostAccess;
 
   YKxDocumentType m_type;
   YKxDocSubType m_subType = kYKxPlainDocument;
@@ -99,4 +132,9 @@ class YKxSceneDoc : public NHeIDed {
   bool m_hasBeenDisplayed = false;
   bool m_hasView = false;
   bool m_translatedFromAddIn = false;
+  bool m_docFlag = false;
+  HVxDesignViewMgr m_designViews;
+  NQxViewOrientation m_viewOrientation;
+  JPxSceneRoot m_sceneRoot;
+  std::unique_ptr<WNxUpdate> m_update;
 };

@@ -5,6 +5,8 @@ namespace {
 constexpr ZOxMessageEntry kHostMessages[] = {
     // The characters a group (folder) name must not hold, one after another.
     {0x604B2E04u, L"\\/:*?\"<>|"},
+    // The name of a document's master design view.
+    {0x604BA8F4u, L"Master"},
     // Heading of the message that lists those characters.
     {0xE04B29BDu, L"The name cannot contain any of these characters"},
     // A destination file could not be opened for writing (its path follows).

@@ -1,0 +1,34 @@
+// QLxVrnUtils: document units and the application's version text.
+#include "document/QLxVrnUtils.h"
+
+#include "platform/yk/YKxSceneDoc.h"
+#include "platform/yk/YKxUnitsSystem.h"
+#include "platform/zox/ZOxProductInfo.h"
+
+namespace {
+constexpr int kMetricLength = 3002;
+constexpr int kMicrometreLength = 3003;
+constexpr int kInchLength = 3004;
+constexpr int kFootLength = 3005;
+}  // namespace
+
+ImportUnitType QLxVrnUtils::GetUnitType(YKxSceneDoc* document) {
+  YKxUnit length;
+  if (!document || !document->GetUnitsSystem().GetLengthUnit(length)) return eImportUnitCentimeter;
+  switch (length.kind) {
+    case kMetricLength:
+      // Exact comparisons: the host keeps these scales as exact constants.
+      if (length.scale == 1.0) return eImportUnitMeter;
+      if (length.scale == 0.001) return eImportUnitMillimeter;
+      return eImportUnitCentimeter;
+    case kMicrometreLength: return eImportUnitMicrometer;
+    case kInchLength: return eImportUnitInch;
+    case kFootLength: return eImportUnitFoot;
+    default: return eImportUnitCentimeter;
+  }
+}
+
+std::wstring QLxVrnUtils::GetApplicationVersion() {
+  return ZOxProductInfo::GetCompanyName() + L" " + ZOxProductInfo::GetProductName() + L" " +
+         ZOxProductInfo::GetCurrentReleaseYear();
+}

@@ -1,0 +1,27 @@
+#include "platform/hv/HVxDesignViewRequests.h"
+
+#include "platform/hv/HVxDesignViewMgr.h"
+#include "platform/standin/HostControls.h"
+#include "platform/yk/YKxSceneDoc.h"
+
+using standin::detail::Narrow;
+
+std::string HVxActivateDesignViewRequest::GetJournalText() const {
+  return std::string(GetRequestName()) + "(name=" + Narrow(m_name) + ", " + std::to_string(m_option) + ")";
+}
+
+ZOxResult HVxActivateDesignViewRequest::_Execute(YKxSceneDoc* document) {
+  if (!document->GetDesignViewMgr().ActivateDesignView(m_name)) return ZOX_ERROR_RESULT(HVX_E_NO_DESIGN_VIEW);
+  return ZOxResult();
+}
+
+std::string HVxNewDesignViewRequest::GetJournalText() const {
+  return std::string(GetRequestName()) + "(name=" + Narrow(m_name) + ")";
+}
+
+ZOxResult HVxNewDesignViewRequest::_Execute(YKxSceneDoc* document) {
+  HVxDesignViewMgr& views = document->GetDesignViewMgr();
+  if (!views.AddDesignView(m_name)) return ZOX_ERROR_RESULT(HVX_E_DESIGN_VIEW_EXISTS);
+  views.ActivateDesignView(m_name);
+  return ZOxResult();
+}

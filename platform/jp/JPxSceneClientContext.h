@@ -1,0 +1,15 @@
+#pragma once
+// The scene library's client context, one per process: it holds the default
+// graphics context whose camera new views start from. Its projection is
+// orthographic until a test changes the camera (standin::SetDefaultCamera).
+#include "platform/wl/WLxGraphicsContext.h"
+
+class JPxSceneClientContext {
+ public:
+  static JPxSceneClientContext& Get();
+  WLxGraphicsContext& GetDefaultGraphicsContext() { return m_defaultContext; }
+
+ private:
+  JPxSceneClientContext() = default;
+  WLxGraphicsContext m_defaultContext;
+};

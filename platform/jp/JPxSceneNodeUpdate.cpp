@@ -1,0 +1,10 @@
+#include <string>
+
+#include "platform/jp/JPxSceneNode.h"
+#include "platform/standin/Controls.h"
+
+void JPxSceneNode::Update(int first, int second) {
+  ++m_updates;
+  standin::detail::Record("JPxSceneNode::Update " + std::to_string(m_nodeId) + " " + std::to_string(first) +
+                          " " + std::to_string(second));
+}

@@ -1,0 +1,23 @@
+#include "platform/jp/JPxSceneTagMap.h"
+
+#include "platform/jp/JPxSceneNode.h"
+#include "platform/standin/Controls.h"
+
+namespace {
+const standin::detail::ResetHook g_reset([] { JPxSceneTagMap::Get().Clear(); });
+}  // namespace
+
+JPxSceneTagMap& JPxSceneTagMap::Get() {
+  static auto* map = new JPxSceneTagMap();  // outlives module unloads
+  return *map;
+}
+
+JPxSceneNode* JPxSceneTagMap::Lookup(const NHeRef<NHeIDed>& object, int tagType) const {
+  if (!object.HasTarget()) return nullptr;
+  auto it = m_nodes.find({object.GetSerial(), tagType});
+  return it == m_nodes.end() ? nullptr : it->second.GetTarget();
+}
+
+void JPxSceneTagMap::Add(const NHeRef<NHeIDed>& object, int tagType, JPxSceneNode* node) {
+  m_nodes[{object.GetSerial(), tagType}] = NHeRef<JPxSceneNode>(node);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The scene library's map from a stored object and a tag type to the scene
+// node that displays it. One per process; the test controls fill it
+// (standin::AddSceneNode).
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "platform/nhe/NHeIDed.h"
+#include "platform/nhe/NHeRef.h"
+
+class JPxSceneNode;
+
+// The tag type of a 3D sketch's node.
+inline constexpr int kJPxSketch3dTag = 3;
+
+class JPxSceneTagMap {
+ public:
+  static JPxSceneTagMap& Get();
+  // The node of the object for the tag type; null when none (or its object is gone).
+  JPxSceneNode* Lookup(const NHeRef<NHeIDed>& object, int tagType) const;
+  void Add(const NHeRef<NHeIDed>& object, int tagType, JPxSceneNode* node);
+  void Clear() { m_nodes.clear(); }
+
+ private:
+  JPxSceneTagMap() = default;
+  std::map<std::pair<std::uint64_t, int>, NHeRef<JPxSceneNode>> m_nodes;
+};

@@ -1,0 +1,23 @@
+#include <string>
+
+#include "platform/nhe/NHeSegment.h"
+#include "platform/standin/Controls.h"
+#include "platform/standin/HostControls.h"
+#include "platform/yk/KJxUtil.h"
+#include "platform/yk/YKxSceneDoc.h"
+
+bool KJxUtil::LoadApplet(int kind) {
+  if (standin::detail::ShouldFail("KJxUtil::LoadApplet")) return false;
+  standin::detail::Record("LoadApplet " + std::to_string(kind));
+  return true;
+}
+
+YKxSceneDoc* KJxUtil::GetActiveServerDoc() { return standin::ActiveDocument(); }
+
+YKxSceneDoc* KJxUtil::GetOwningDocument(const NHeIDed* object) {
+  if (!object || !object->GetSegment()) return nullptr;
+  NHeDb* db = object->GetSegment()->GetDb();
+  for (YKxSceneDoc* document : standin::OpenDocuments())
+    if (document->GetNHeDb() == db) return document;
+  return nullptr;
+}

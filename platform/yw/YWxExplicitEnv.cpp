@@ -1,0 +1,20 @@
+#include "platform/yw/YWxExplicitEnv.h"
+
+#include "platform/nhe/NHeSegment.h"
+#include "platform/standin/Controls.h"
+
+void YWxExplicitEnv::Initialize() {
+  standin::detail::Record("YWxExplicitEnv::Initialize");
+  m_initialized = true;
+  if (!m_root.HasTarget()) m_root = m_segment->Create<YWxCollector>();
+}
+
+void YWxExplicitEnv::InitializeConstructionFolder() {
+  standin::detail::Record("YWxExplicitEnv::InitializeConstructionFolder");
+  m_folderInitialized = true;
+}
+
+NHeRef<YWxCollector> YWxExplicitEnv::GetRootCollector() const {
+  if (standin::detail::ShouldFail("YWxExplicitEnv::GetRootCollector")) return {};
+  return m_root;
+}
