@@ -14,7 +14,7 @@
 #include "platform/zox/ZOxPref_Reg.h"
 #include "platform/zox/ZOxUtil.h"
 #include "services/QLxNameValueMapCalls.h"
-#include "services/QLxVariantLists.h"
+#include "services/QLxVariantReader.h"
 
 namespace QLxOptionChannels {
 
@@ -28,15 +28,6 @@ const wchar_t* const kListSeparator = L",";
 
 // --- name/value maps -------------------------------------------------------------
 
-// The integer of a VT_I2, VT_I4 or VT_INT variant, sign-extended.
-bool smallInteger(const VARIANT& v, LONG& out) {
-  switch (v.vt) {
-    case VT_I2: out = v.iVal; return true;
-    case VT_I4: out = v.lVal; return true;
-    case VT_INT: out = v.intVal; return true;
-    default: return false;
-  }
-}
 
 // Takes what the variant holds into the value by kind; a type that the kind
 // does not take leaves the value as it is.
@@ -47,10 +38,10 @@ void takeVariant(const VARIANT& v, eQLxOptionsValueType kind, QLxOptionsValue& v
       value.m_bValue = v.iVal != 0;
       break;
     case eQLxLongValue:
-      if (smallInteger(v, n)) value.m_lValue = n;
+      if (QLxVariantReader::SmallInteger(v, n)) value.m_lValue = n;
       break;
     case eQLxInt64Value:
-      if (smallInteger(v, n)) value.m_llValue = n;
+      if (QLxVariantReader::SmallInteger(v, n)) value.m_llValue = n;
       else if (v.vt == VT_I8) value.m_llValue = v.llVal;
       break;
     case eQLxStringValue:
@@ -59,20 +50,20 @@ void takeVariant(const VARIANT& v, eQLxOptionsValueType kind, QLxOptionsValue& v
         value.m_strValue = CString(v.bstrVal ? v.bstrVal : L"", static_cast<int>(SysStringLen(v.bstrVal)));
       break;
     case eQLxDoubleValue:
-      if (smallInteger(v, n)) value.m_dValue = n;
+      if (QLxVariantReader::SmallInteger(v, n)) value.m_dValue = n;
       else if (v.vt == VT_R8) value.m_dValue = v.dblVal;
       break;
     case eQLxStringListValue:
-      QLxVariantLists::AppendStrings(v, value.m_strList);
+      QLxVariantReader::AppendStrings(v, value.m_strList);
       break;
     case eQLxIntListValue:
       // A list written here is an array of VT_I4; automation callers may pass VT_INT.
-      if (!QLxVariantLists::AppendNumbers<INT>(v, VT_INT, value.m_intList))
-        QLxVariantLists::AppendNumbers<LONG>(v, VT_I4, value.m_intList);
+      if (!QLxVariantReader::AppendNumbers<INT>(v, VT_INT, value.m_intList))
+        QLxVariantReader::AppendNumbers<LONG>(v, VT_I4, value.m_intList);
       break;
     case eQLxInt64ListValue:
-      if (!QLxVariantLists::AppendNumbers<INT>(v, VT_INT, value.m_llList))
-        QLxVariantLists::AppendNumbers<LONGLONG>(v, VT_I8, value.m_llList);
+      if (!QLxVariantReader::AppendNumbers<INT>(v, VT_INT, value.m_llList))
+        QLxVariantReader::AppendNumbers<LONGLONG>(v, VT_I8, value.m_llList);
       break;
   }
 }

@@ -7,19 +7,10 @@
 #include "platform/com/ComError.h"
 #include "platform/com/SafeArray.h"
 #include "services/QLxOptionsManager.h"
-#include "services/QLxVariantLists.h"
+#include "services/QLxVariantReader.h"
 
 namespace {
 
-// The integer of a VT_I2, VT_I4 or VT_INT variant, sign-extended.
-bool smallInteger(const VARIANT& v, LONG& out) {
-  switch (v.vt) {
-    case VT_I2: out = v.iVal; return true;
-    case VT_I4: out = v.lVal; return true;
-    case VT_INT: out = v.intVal; return true;
-    default: return false;
-  }
-}
 
 }  // namespace
 
@@ -79,13 +70,13 @@ bool QLxOptionsManager::ConvertOptionsValue(VARIANT* in, QLxOptionsValue& value)
   switch (value.m_type) {
     case eQLxBoolValue:
       if (v.vt == VT_BOOL) value.m_bValue = v.boolVal != 0;
-      else if (smallInteger(v, n)) value.m_bValue = n != 0;
+      else if (QLxVariantReader::SmallInteger(v, n)) value.m_bValue = n != 0;
       return true;
     case eQLxLongValue:
-      if (smallInteger(v, n)) value.m_lValue = n;
+      if (QLxVariantReader::SmallInteger(v, n)) value.m_lValue = n;
       return true;
     case eQLxInt64Value:
-      if (smallInteger(v, n)) value.m_llValue = n;
+      if (QLxVariantReader::SmallInteger(v, n)) value.m_llValue = n;
       else if (v.vt == VT_I8) value.m_llValue = v.llVal;
       return true;
     case eQLxStringValue:
@@ -96,14 +87,14 @@ bool QLxOptionsManager::ConvertOptionsValue(VARIANT* in, QLxOptionsValue& value)
       if (v.vt == VT_R8) value.m_dValue = v.dblVal;
       return true;
     case eQLxStringListValue:
-      QLxVariantLists::AppendStrings(v, value.m_strList);
+      QLxVariantReader::AppendStrings(v, value.m_strList);
       return true;
     case eQLxIntListValue:
-      QLxVariantLists::AppendNumbers<INT>(v, VT_INT, value.m_intList);
+      QLxVariantReader::AppendNumbers<INT>(v, VT_INT, value.m_intList);
       return true;
     case eQLxInt64ListValue:
-      if (!QLxVariantLists::AppendNumbers<INT>(v, VT_INT, value.m_llList))
-        QLxVariantLists::AppendNumbers<LONGLONG>(v, VT_I8, value.m_llList);
+      if (!QLxVariantReader::AppendNumbers<INT>(v, VT_INT, value.m_llList))
+        QLxVariantReader::AppendNumbers<LONGLONG>(v, VT_I8, value.m_llList);
       return true;
   }
   return false;

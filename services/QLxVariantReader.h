@@ -1,7 +1,7 @@
 #pragma once
-// Appends the elements of a one-dimensional safe array that a VARIANT holds to
-// an option's list: the one way both the VARIANT access of the options manager
-// and the name/value-map channel read lists. An array is read only when the
+// Reads option values out of VARIANTs: the one way both the VARIANT access of
+// the options manager and the name/value-map channel read small integers and
+// lists. A list is appended from a one-dimensional safe array, read only when the
 // VARIANT's type is VT_ARRAY with the expected element type and the array's own
 // element type agrees, so a mislabelled array is never read as another type.
 // A failing element read raises the COM error (_com_error).
@@ -12,7 +12,11 @@
 #include "platform/com/Variant.h"
 #include "services/QLxOptionsValue.h"
 
-namespace QLxVariantLists {
+namespace QLxVariantReader {
+
+// The integer of a VT_I2, VT_I4 or VT_INT variant, sign-extended; false for
+// any other type.
+bool SmallInteger(const VARIANT& v, LONG& out);
 
 namespace detail {
 bool IsArrayOf(const VARIANT& v, VARTYPE elementType);
@@ -37,4 +41,4 @@ bool AppendNumbers(const VARIANT& v, VARTYPE elementType, std::vector<Out>& out)
   return true;
 }
 
-}  // namespace QLxVariantLists
+}  // namespace QLxVariantReader

@@ -1,8 +1,17 @@
-#include "services/QLxVariantLists.h"
+#include "services/QLxVariantReader.h"
 
 #include "platform/com/Bstr.h"
 
-namespace QLxVariantLists {
+namespace QLxVariantReader {
+
+bool SmallInteger(const VARIANT& v, LONG& out) {
+  switch (v.vt) {
+    case VT_I2: out = v.iVal; return true;
+    case VT_I4: out = v.lVal; return true;
+    case VT_INT: out = v.intVal; return true;
+    default: return false;
+  }
+}
 
 bool detail::IsArrayOf(const VARIANT& v, VARTYPE elementType) {
   VARTYPE stored = VT_EMPTY;
@@ -24,4 +33,4 @@ bool AppendStrings(const VARIANT& v, QLxWStringList& out) {
   return true;
 }
 
-}  // namespace QLxVariantLists
+}  // namespace QLxVariantReader
