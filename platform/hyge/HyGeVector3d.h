@@ -3,9 +3,15 @@
 // that lengths are compared with. Plain values.
 #include <cmath>
 
-// Lengths below the tolerance count as zero.
+// Lengths below the tolerance count as zero. Two vectors (two points) are
+// equal when their difference (their distance) is at most equalVector
+// (equalPoint).
 struct HyGeTol {
   double equalVector = 1e-10;
+  double equalPoint = 1e-10;
+
+  void setEqualVector(double tol) { equalVector = tol; }
+  void setEqualPoint(double tol) { equalPoint = tol; }
 };
 
 namespace HyGeContext {
@@ -32,6 +38,9 @@ class HyGeVector3d {
   constexpr HyGeVector3d operator*(double s) const { return {x * s, y * s, z * s}; }
   constexpr HyGeVector3d operator+(const HyGeVector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
   constexpr HyGeVector3d operator-(const HyGeVector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
+  bool isEqualTo(const HyGeVector3d& v, const HyGeTol& tol = HyGeContext::gTol) const {
+    return (*this - v).length() <= tol.equalVector;
+  }
   friend constexpr bool operator==(const HyGeVector3d&, const HyGeVector3d&) = default;
 
   double x = 0.0, y = 0.0, z = 0.0;
@@ -50,6 +59,9 @@ class HyGePoint3d {
   constexpr HyGePoint3d operator+(const HyGeVector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
   constexpr HyGeVector3d operator-(const HyGePoint3d& p) const { return {x - p.x, y - p.y, z - p.z}; }
   double distanceTo(const HyGePoint3d& p) const { return (*this - p).length(); }
+  bool isEqualTo(const HyGePoint3d& p, const HyGeTol& tol = HyGeContext::gTol) const {
+    return distanceTo(p) <= tol.equalPoint;
+  }
   friend constexpr bool operator==(const HyGePoint3d&, const HyGePoint3d&) = default;
 
   double x = 0.0, y = 0.0, z = 0.0;

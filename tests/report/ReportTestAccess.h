@@ -36,4 +36,14 @@ struct QLxTransReportBaseTestAccess {
   static bool HasResultsKey(const Report& r, const std::wstring& key) {
     return r.FindTransResultsElement(key) != nullptr;
   }
+  // "Severity ErrorCode EntityId" of each QblResult under the key, in order.
+  static std::vector<std::wstring> ResultsOf(const Report& r, const std::wstring& key) {
+    std::vector<std::wstring> out;
+    if (std::shared_ptr<NQxXmlElement> results = r.FindTransResultsElement(key)) {
+      for (const NQxXmlElement& result : *results)
+        out.push_back(result[L"Severity"].as_str() + L" " + result[L"ErrorCode"].as_str() + L" " +
+                      result[L"EntityId"].as_str());
+    }
+    return out;
+  }
 };
