@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VariantArrays.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -196,18 +198,6 @@ TEST_F(OptionChannels, TranscriptWritesEachRecordOnceUnderItsKey) {
 
 // --- name/value maps ----------------------------------------------------------------
 
-template <class T>
-CComVariant ArrayOf(VARTYPE vt, const std::vector<T>& items) {
-  SAFEARRAY* array = SafeArrayCreateVector(vt, 0, static_cast<ULONG>(items.size()));
-  for (LONG i = 0; i < static_cast<LONG>(items.size()); ++i) {
-    T item = items[static_cast<std::size_t>(i)];
-    SafeArrayPutElement(array, &i, &item);
-  }
-  CComVariant v;
-  v.vt = static_cast<VARTYPE>(VT_ARRAY | vt);
-  v.parray = array;
-  return v;
-}
 
 CComVariant TextArray(const std::vector<const wchar_t*>& items) {
   SAFEARRAY* array = SafeArrayCreateVector(VT_BSTR, 0, static_cast<ULONG>(items.size()));

@@ -16,25 +16,6 @@ class OptionRecord : public ::testing::Test {
   void SetUp() override { standin::Reset(); }
 };
 
-struct RecordFields {
-  ValueFields value;
-  int kind;
-  std::wstring subKey;
-  int textLimit;
-  bool read;
-  int support;
-  bool operator==(const RecordFields&) const = default;
-};
-
-RecordFields FieldsOf(const QLxOptionsData& r) {
-  return {::FieldsOf(r.m_value), r.m_type, r.m_strSubKey.str(), r.m_nTextLimit, r.m_bRead, r.m_supportType};
-}
-
-void PrintTo(const RecordFields& f, std::ostream* os) {
-  PrintTo(f.value, os);
-  *os << " kind " << f.kind << ", subkey of " << f.subKey.size() << ", limit " << f.textLimit << ", read "
-      << f.read << ", support " << f.support;
-}
 
 TEST_F(OptionRecord, ConstructorsSetKindSubkeyLimitAndSupport) {
   const QLxWStringList strings{L"a"};

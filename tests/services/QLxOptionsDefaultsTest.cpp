@@ -42,25 +42,6 @@ std::set<int> IdsOf(const QLxOptionKeyMap& keys) {
   return ids;
 }
 
-struct RecordFields {
-  ValueFields value;
-  int kind;
-  std::wstring subKey;
-  int textLimit;
-  bool read;
-  int support;
-  bool operator==(const RecordFields&) const = default;
-};
-
-RecordFields FieldsOf(const QLxOptionsData& r) {
-  return {::FieldsOf(r.m_value), r.m_type, r.m_strSubKey.str(), r.m_nTextLimit, r.m_bRead, r.m_supportType};
-}
-
-void PrintTo(const RecordFields& f, std::ostream* os) {
-  PrintTo(f.value, os);
-  *os << " kind " << f.kind << ", subkey of " << f.subKey.size() << ", limit " << f.textLimit << ", read "
-      << f.read << ", support " << f.support;
-}
 
 bool SameSets(const QLxOptionsDataMap& a, const QLxOptionsDataMap& b) {
   if (a.size() != b.size()) return false;

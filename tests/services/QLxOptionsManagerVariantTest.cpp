@@ -1,6 +1,8 @@
 // Options by integer id as VARIANTs.
 #include <gtest/gtest.h>
 
+#include "support/VariantArrays.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,18 +19,6 @@ namespace {
 
 using enum eQLxOptions;
 
-// A variant owning an array of `vt` holding the items, put in order.
-template <class T>
-CComVariant ArrayOf(VARTYPE vt, const std::vector<T>& items) {
-  SAFEARRAY* array = SafeArrayCreateVector(vt, 0, static_cast<ULONG>(items.size()));
-  for (LONG i = 0; i < static_cast<LONG>(items.size()); ++i) {
-    T item = items[static_cast<std::size_t>(i)];
-    SafeArrayPutElement(array, &i, &item);
-  }
-  CComVariant v(array);
-  SafeArrayDestroy(array);
-  return v;
-}
 
 // An array of BSTR; a null item is a null element.
 CComVariant Strings(const std::vector<const wchar_t*>& items) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "services/QLxOptionsData.h"
 #include "services/QLxOptionsValue.h"
 
 struct ValueFields {
@@ -30,4 +31,25 @@ inline void PrintTo(const ValueFields& f, std::ostream* os) {
   *os << "{kind " << f.kind << ", bool " << f.b << ", long " << f.l << ", int64 " << f.ll << ", double " << f.d
       << ", text of " << f.text.size() << ", lists " << f.strings.size() << "/" << f.ints.size() << "/"
       << f.int64s.size() << "}";
+}
+
+// Every field of an option record, for comparing and printing records whole.
+struct RecordFields {
+  ValueFields value;
+  int kind;
+  std::wstring subKey;
+  int textLimit;
+  bool read;
+  int support;
+  bool operator==(const RecordFields&) const = default;
+};
+
+inline RecordFields FieldsOf(const QLxOptionsData& r) {
+  return {FieldsOf(r.m_value), r.m_type, r.m_strSubKey.str(), r.m_nTextLimit, r.m_bRead, r.m_supportType};
+}
+
+inline void PrintTo(const RecordFields& f, std::ostream* os) {
+  PrintTo(f.value, os);
+  *os << " kind " << f.kind << ", subkey of " << f.subKey.size() << ", limit " << f.textLimit << ", read "
+      << f.read << ", support " << f.support;
 }
