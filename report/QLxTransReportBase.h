@@ -21,6 +21,8 @@
 //  6. EndReport: completes the tree and writes the HTML file (Save).
 // After EndReport, GetHTMLReportFilename names the written file, or is empty
 // when nothing was written. EndReport is called once per report.
+// SetItemsAndAddIntoDoc runs steps 5 and 6 and then embeds the file in the
+// document, opens it for the user and keeps or deletes it (see there).
 #include <cstdint>
 #include <list>
 #include <map>
@@ -34,6 +36,7 @@
 #include "services/QLxBaseMsg.h"
 
 class QLxOptionsManager;
+class QLxValidationPropertiesReporter;
 class YKxSceneDoc;
 struct IDispatch;
 struct QLxTransReportBaseTestAccess;
@@ -104,6 +107,26 @@ class QLxTransReportBase {
   // DoSave, with every exception turned into false.
   bool Save() const;
 
+  // --- end of the translation --------------------------------------------------------
+  // The final phase: the date and time, the options (f2 to f7 as for
+  // RecordImportOptions), the Input texts, migration warnings and validation
+  // data; then EndReport. When the file was written it is embedded in the
+  // document (in doc2 when doc's path is a library path) unless the report is
+  // hidden, the host is not variant X, embedding is off, the transcript being
+  // replayed predates reports, or the override says save only; it is opened
+  // for the user when not replaying and the run had errors. The file is then
+  // deleted (and the report path cleared) unless "SaveToDisk" is on, the
+  // override says keep, it was opened with prompting allowed, or the
+  // embedding request failed (the file is the only copy then).
+  void SetItemsAndAddIntoDoc(YKxSceneDoc* doc, bool replaying, bool notAssembly, const std::wstring& units,
+                             unsigned long triangles, const std::wstring& author, const std::wstring& sendingSystem,
+                             bool f2, bool f3, bool f4, bool f5, bool f6, YKxSceneDoc* doc2, bool f7,
+                             QLxValidationPropertiesReporter* validation,
+                             const std::vector<std::wstring>* migrationWarnings);
+  // While a transcript is replayed: whether the host that recorded it already
+  // made reports (build 110182001 or later); false without a transcript manager.
+  bool IsTranscriptingReplayBuildPostTranslationReportBuild() const;
+
  protected:
   // The names of the stylesheet files; a derived report may give others.
   virtual std::wstring GetReportTemplateName() const;
@@ -137,10 +160,20 @@ class QLxTransReportBase {
   bool EndReport();
   void SetReportPath(const std::wstring& folder);
 
-  // The host's automation document of doc and the walk over its output
-  // documents (see QLxTransReportBaseOutputFiles.cpp).
+  // The host's automation document of doc (a new reference, or null) and the
+  // walk over its output documents (see QLxTransReportBaseOutputFiles.cpp).
   IDispatch* QueryAutomationDocument(YKxSceneDoc* doc) const;
   bool RecordOutputDocuments(IDispatch* automationDocument);
+  // path: the internal documents from the walk's start to this one; a document
+  // already on it is not walked again, so a reference cycle ends.
+  bool RecordOutputDocuments(IDispatch* automationDocument, std::vector<const YKxSceneDoc*>& path);
+  static YKxSceneDoc* QueryHostDocumentInterface(IDispatch* automationDocument);
+
+  // Embedding (see QLxTransReportBaseEmbed.cpp). EmbedReportInDocument answers
+  // whether the embedding request succeeded.
+  static bool EmbedReportInDocument(const std::wstring& path, YKxSceneDoc* doc, bool open);
+  static CString MakeUniqueItemName(YKxSceneDoc* doc);
+  static bool HasEmbeddedItemNamed(YKxSceneDoc* doc, const CString& name);
 
   std::shared_ptr<NQxXmlElement> CreateFileElement(const std::wstring& source, const std::wstring& key,
                                                    bool withFullPath);

@@ -1,5 +1,12 @@
 // SetOutputFiles: the HTML file's base name and folder, then the output
-// documents of the translated document.
+// documents of the translated document, walked through the host's automation
+// documents.
+#include <algorithm>
+#include <vector>
+
+#include "platform/automation/AutomationDocument.h"
+#include "platform/com/Bstr.h"
+#include "platform/com/CComVariant.h"
 #include "platform/com/IDispatch.h"
 #include "platform/win/TempPath.h"
 #include "platform/yk/YKxSceneDoc.h"
@@ -42,9 +49,89 @@ bool QLxTransReportBase::SetOutputFiles(const std::wstring& file, YKxSceneDoc* d
   return m_completeSuccess;
 }
 
-// The walk over the host's automation documents comes with the reporter. Until
-// then the host offers no automation document here, nothing is recorded and
-// SetOutputFiles answers false, as it does for a document without one.
-IDispatch* QLxTransReportBase::QueryAutomationDocument(YKxSceneDoc* /*doc*/) const { return nullptr; }
+// --- The output documents, through the host's automation documents -----------------------
 
-bool QLxTransReportBase::RecordOutputDocuments(IDispatch* /*automationDocument*/) { return false; }
+namespace {
+
+// A property get of an automation object, converted to the type; false when
+// the member fails or its value does not convert.
+bool getProperty(IDispatch* object, DISPID member, VARTYPE type, CComVariant& value, VARIANT* argument = nullptr) {
+  DISPPARAMS params{argument, nullptr, argument ? 1u : 0u, 0};
+  const HRESULT hr =
+      object->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &params, &value, nullptr, nullptr);
+  if (FAILED(hr)) return false;
+  return value.vt == type || SUCCEEDED(value.ChangeType(type));
+}
+
+QLxTransReportBase::EOutputFileType outputKind(LONG documentType) {
+  switch (documentType) {
+    case 0x3003: return QLxTransReportBase::kAssemblyOutput;
+    case 0x3004: return QLxTransReportBase::kDrawingOutput;
+    default: return QLxTransReportBase::kPartOutput;
+  }
+}
+
+}  // namespace
+
+IDispatch* QLxTransReportBase::QueryAutomationDocument(YKxSceneDoc* doc) const {
+  IDispatch* dispatch = doc ? doc->GetIDispatch(false) : nullptr;
+  if (!dispatch) return nullptr;
+  void* automationDocument = nullptr;
+  if (FAILED(dispatch->QueryInterface(uuidof<YKxAutomationDocument>(), &automationDocument))) return nullptr;
+  return static_cast<YKxAutomationDocument*>(automationDocument);
+}
+
+YKxSceneDoc* QLxTransReportBase::QueryHostDocumentInterface(IDispatch* automationDocument) {
+  void* found = nullptr;
+  if (FAILED(automationDocument->QueryInterface(uuidof<YKxInternalDocument>(), &found))) return nullptr;
+  auto* internal = static_cast<YKxInternalDocument*>(found);
+  YKxSceneDoc* doc = nullptr;
+  if (FAILED(internal->GetInternalDocument(&doc))) doc = nullptr;
+  internal->Release();
+  return doc;
+}
+
+bool QLxTransReportBase::RecordOutputDocuments(IDispatch* automationDocument) {
+  std::vector<const YKxSceneDoc*> path;
+  return RecordOutputDocuments(automationDocument, path);
+}
+
+bool QLxTransReportBase::RecordOutputDocuments(IDispatch* automationDocument, std::vector<const YKxSceneDoc*>& path) {
+  if (!automationDocument) return false;
+  CComVariant type;
+  if (!getProperty(automationDocument, DISPID_Document_Type, VT_I4, type)) return false;
+  const EOutputFileType kind = outputKind(type.lVal);
+
+  YKxSceneDoc* internal = QueryHostDocumentInterface(automationDocument);
+  if (!internal) return false;
+  // A document that references one of the documents it is reached through
+  // would otherwise be walked without end.
+  if (std::find(path.begin(), path.end(), internal) != path.end()) return false;
+  const std::wstring title = internal->GetTitle();
+
+  CComVariant fullName;
+  if (!getProperty(automationDocument, DISPID_Document_FullFileName, VT_BSTR, fullName) || !fullName.bstrVal)
+    return false;
+  SetOutputFile(title, std::wstring(fullName.bstrVal, SysStringLen(fullName.bstrVal)), kind);
+
+  CComVariant referenced;
+  if (!getProperty(automationDocument, DISPID_Document_ReferencedDocuments, VT_DISPATCH, referenced) ||
+      !referenced.pdispVal)
+    return false;
+  CComVariant count;
+  if (!getProperty(referenced.pdispVal, DISPID_Documents_Count, VT_I4, count)) return false;
+
+  path.push_back(internal);
+  // From the last item to the first.
+  for (LONG i = count.lVal; i >= 1; --i) {
+    VARIANT index;
+    VariantInit(&index);
+    index.vt = VT_I4;
+    index.lVal = i;
+    CComVariant item;
+    if (getProperty(referenced.pdispVal, DISPID_VALUE, VT_DISPATCH, item, &index) && item.pdispVal)
+      RecordOutputDocuments(item.pdispVal, path);
+  }
+  path.pop_back();
+  return true;
+}

@@ -6,3 +6,9 @@ bool IsDiagnosticsEnabled() {
   static const bool enabled = ZOxUtil::IsEnvVarDefined(L"VarnholtDiagnostics");
   return enabled;
 }
+
+bool IsReportHidden() {
+  static const bool hidden =
+      IsDiagnosticsEnabled() && ZOxUtil::EnvVarExistsAndIsNonzeroInteger(L"_VRN_HIDE_TRANSREPORT");
+  return hidden;
+}

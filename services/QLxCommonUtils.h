@@ -136,4 +136,20 @@ void ResizeControl(CDialog* dialog, int controlId, LONG dx, LONG dy);
 // not rounded up).
 double RGBdValueRound2Int(const double& value);
 
+// --- Translation report switches ----------------------------------------------------
+
+// The environment override of the translation report, from
+// "TRANS_REPORT_OPTION_LOCAL" (read once per process): exactly "1" always
+// reports and keeps the file, exactly "2" reports only when saving to disk and
+// never embeds; any other value, or none, leaves the options to decide.
+enum QLxTransReportOption : int {
+  kTransReportByOptions = 0,
+  kTransReportAlwaysKeep = 1,
+  kTransReportSaveOnly = 2,
+};
+QLxTransReportOption CheckEnvTransReportOption();
+// Whether a report is wanted: always with override 1, with override 2 only when
+// saving to disk, otherwise when embedding or saving.
+bool NeedCreateTransReport(bool embedInDocument, bool saveToDisk);
+
 }  // namespace QLxCommonUtils

@@ -1,6 +1,17 @@
 #include "platform/standin/AutomationControls.h"
 
 #include "platform/automation/NameValueMapObject.h"
+#include "platform/yk/YKxSceneDoc.h"
+
+namespace standin::detail {
+
+struct DocAutomationAccess {
+  static AutomationDocumentHost::Settings& Settings(YKxSceneDoc& document) {
+    return document.m_automation.GetSettings();
+  }
+};
+
+}  // namespace standin::detail
 
 namespace standin {
 
@@ -24,6 +35,33 @@ std::vector<NameValueEntry> NameValueMapEntries(NameValueMap* map) {
   if (!object) return entries;
   for (const NameValueMapObject::Entry& entry : object->Entries()) entries.push_back({entry.name, entry.value});
   return entries;
+}
+
+void SetAutomationDocumentAvailable(YKxSceneDoc* doc, bool available) {
+  if (doc) detail::DocAutomationAccess::Settings(*doc).available = available;
+}
+
+void SetAutomationDocumentType(YKxSceneDoc* doc, LONG type) {
+  if (doc) detail::DocAutomationAccess::Settings(*doc).type = type;
+}
+
+void SetReferencedDocuments(YKxSceneDoc* doc, std::vector<YKxSceneDoc*> referenced) {
+  if (!doc) return;
+  auto& held = detail::DocAutomationAccess::Settings(*doc).referenced;
+  held.assign(referenced.begin(), referenced.end());
+}
+
+void FailAutomationMember(YKxSceneDoc* doc, DISPID member) {
+  if (doc) detail::DocAutomationAccess::Settings(*doc).failingMembers.insert(member);
+}
+
+void SetInternalDocumentInterface(YKxSceneDoc* doc, InternalDocumentInterface state) {
+  if (!doc) return;
+  using Internal = AutomationDocumentHost::InternalInterface;
+  detail::DocAutomationAccess::Settings(*doc).internalInterface =
+      state == InternalDocumentInterface::Missing   ? Internal::Missing
+      : state == InternalDocumentInterface::Failing ? Internal::Failing
+                                                    : Internal::Present;
 }
 
 }  // namespace standin

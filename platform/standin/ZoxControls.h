@@ -28,6 +28,8 @@ void SetDefaultProjectDir(std::wstring folder);
 void SetVarnholtX(bool isX);
 // What ZOxUtil::GetInAPICall answers (false until set).
 void SetInAPICall(bool inCall);
+// Whether the host allows prompting (ZOxUtil::IsPromptingEnabled); on until set.
+void SetPromptingEnabled(bool enabled);
 // What ZOx::GetImportedFolderName answers: the two folder names, or (nullopt,
 // the start state) that the host has none.
 void SetImportedFolderNames(std::optional<std::pair<std::wstring, std::wstring>> names);

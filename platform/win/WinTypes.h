@@ -56,6 +56,8 @@ struct FILETIME {
 // A module handle is the loader's handle of a loaded shared object.
 using HMODULE = void*;
 using HINSTANCE = void*;
+// A window handle; no window exists here, so callers pass null.
+using HWND = void*;
 // A global memory block (GlobalAlloc); the handle is not the block's address.
 using HGLOBAL = void*;
 

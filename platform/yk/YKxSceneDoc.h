@@ -12,18 +12,22 @@
 #include <memory>
 #include <string>
 
+#include "platform/automation/AutomationDocumentHost.h"
 #include "platform/hv/HVxDesignViewMgr.h"
 #include "platform/jp/JPxSceneRoot.h"
+#include "platform/kn/KNxUnitManager.h"
 #include "platform/jp/NQxViewOrientation.h"
 #include "platform/nhe/NHeDb.h"
 #include "platform/nhe/NHeIDed.h"
 #include "platform/nhe/NHeRef.h"
+#include "platform/pl/PLxEntry.h"
 #include "platform/yk/SmartPtr.h"
 #include "platform/win/WinTypes.h"
 #include "platform/yk/YKxUnitsSystem.h"
 #include "platform/zox/ZOxGUID.h"
 #include "platform/zox/ZOxResult.h"
 
+struct IDispatch;
 class YKxChangeRequest;
 class KDWxRep;
 class KNxComponent;
@@ -32,6 +36,8 @@ namespace standin::detail {
 struct DocAccess;
 struct DocFileAccess;
 struct DocHostAccess;
+struct DocAutomationAccess;
+struct DocOleAccess;
 }
 
 enum YKxDocumentType : int {
@@ -66,6 +72,8 @@ class YKxSceneDoc : public NHeIDed {
   // The current unit system; without units until a test sets one
   // (standin::SetUnitsSystem).
   const YKxUnitsSystem& GetUnitsSystem() const { return m_unitsSystem; }
+  // The same units through the design-data library's unit manager.
+  KNxUnitManager* GetUnitManager() { return &m_unitManager; }
 
   void IncrementDontDeleteMe() { ++m_dontDeleteMe; }
   void DecrementDontDeleteMe();
@@ -112,10 +120,18 @@ class YKxSceneDoc : public NHeIDed {
   // The scene graph's root (empty until a test adds boxes: standin::AddSceneBox).
   JPxSceneRoot* GetSceneRoot() { return &m_sceneRoot; }
 
+  // The document's automation object (platform/automation/AutomationDocument.h),
+  // made on first use and owned by the document: false gives it without a new
+  // reference, true adds one for the caller. Null while a test made automation
+  // unavailable (standin::SetAutomationDocumentAvailable).
+  IDispatch* GetIDispatch(bool addRef);
+
  private:
   friend struct standin::detail::DocAccess;
   friend struct standin::detail::DocFileAccess;
   friend struct standin::detail::DocHostAccess;
+  friend struct standin::detail::DocAutomationAccess;
+  friend struct standin::detail::DocOleAccess;
 
   YKxDocumentType m_type;
   YKxDocSubType m_subType = kYKxPlainDocument;
@@ -126,6 +142,7 @@ class YKxSceneDoc : public NHeIDed {
   NHeRef<KDWxRep> m_fileRep;
   NHeRef<KNxComponent> m_component;
   YKxUnitsSystem m_unitsSystem;
+  KNxUnitManager m_unitManager{m_unitsSystem};
   int m_dontDeleteMe = 0;
   int m_updateAllViews = 0;
   bool m_autoDelete = true;
@@ -137,4 +154,7 @@ class YKxSceneDoc : public NHeIDed {
   NQxViewOrientation m_viewOrientation;
   JPxSceneRoot m_sceneRoot;
   std::unique_ptr<WNxUpdate> m_update;
+  // The OLE link/embed folder (HVxOleUtil); its entries die with the document.
+  PLxFolderEntry m_oleFolder;
+  AutomationDocumentHost m_automation{this};
 };

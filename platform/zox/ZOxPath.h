@@ -18,8 +18,12 @@ class ZOxPath {
  public:
   ZOxPath() = default;
   explicit ZOxPath(std::wstring path) : m_path(std::move(path)) {}
+  // A document's path with the host's document type (64 for a scene
+  // document); the type is kept and does not change how the path classifies.
+  ZOxPath(std::wstring path, int documentType) : m_path(std::move(path)), m_documentType(documentType) {}
 
   const std::wstring& GetPath() const { return m_path; }
+  int GetDocumentType() const { return m_documentType; }
   // Not empty.
   bool IsValid() const { return !m_path.empty(); }
   EZOxPathType GetPathType() const;
@@ -40,4 +44,5 @@ class ZOxPath {
 
  private:
   std::wstring m_path;
+  int m_documentType = 0;
 };

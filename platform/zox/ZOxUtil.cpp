@@ -11,6 +11,7 @@
 #include "platform/standin/Controls.h"
 #include "platform/standin/ZoxControls.h"
 #include "platform/win/CodePage.h"
+#include "platform/zox/ZOxScopedPrompterDisabler.h"
 #include "platform/win/DriveMapping.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/TempPath.h"
@@ -25,11 +26,13 @@ std::optional<std::string>& resourceFolderOverride() {
 
 bool g_isVarnholtX = false;
 bool g_inAPICall = false;
+bool g_promptingEnabled = true;
 
 standin::detail::ResetHook g_reset([] {
   resourceFolderOverride().reset();
   g_isVarnholtX = false;
   g_inAPICall = false;
+  g_promptingEnabled = true;
 });
 
 std::string ownFolder() {
@@ -99,6 +102,22 @@ bool EnvVarExistsAndEquals(const wchar_t* name, const wchar_t* value) {
 
 bool IsEnvVarDefined(const wchar_t* name) { return envValue(name) != nullptr; }
 
+bool GetEnvVar(const wchar_t* name, std::wstring& value) {
+  const char* actual = envValue(name);
+  if (!actual) return false;
+  if (*actual == '\0') {
+    value.clear();
+    return true;
+  }
+  int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, actual, -1, nullptr, 0);
+  if (n <= 0) return false;
+  std::wstring wide(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, actual, -1, wide.data(), n);
+  wide.pop_back();
+  value = std::move(wide);
+  return true;
+}
+
 bool EnvVarExistsAndIsNonzeroInteger(const wchar_t* name) {
   const char* value = envValue(name);
   if (!value) return false;
@@ -126,6 +145,8 @@ std::wstring GetDumpZEPJournal() { return dumpZEPJournalFolder(); }
 
 bool IsVarnholtX() { return g_isVarnholtX; }
 
+bool IsPromptingEnabled() { return g_promptingEnabled && !ZOxScopedPrompterDisabler::ArePromptsDisabled(); }
+
 bool GetInAPICall() { return g_inAPICall; }
 
 std::wstring GetAppRegistryKey() { return L"Software\\Holmgate\\Varnholt"; }
@@ -139,4 +160,5 @@ void SetResourceFolder(std::string linuxFolder) { resourceFolderOverride() = std
 std::string ResourceFolder() { return resourceFolder(); }
 void SetVarnholtX(bool isX) { g_isVarnholtX = isX; }
 void SetInAPICall(bool inCall) { g_inAPICall = inCall; }
+void SetPromptingEnabled(bool enabled) { g_promptingEnabled = enabled; }
 }  // namespace standin

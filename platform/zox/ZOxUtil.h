@@ -47,6 +47,9 @@ bool IsEnvVarDefined(const wchar_t* name);
 // integer other than 0: an optional sign and one or more digits, nothing else
 // ("1", "-2", "007"; not "", "0", " 1", "1x" or a value beyond 64 bits).
 bool EnvVarExistsAndIsNonzeroInteger(const wchar_t* name);
+// The value of the environment variable, exactly as set; false (value left
+// alone) when it is not defined or its value is not valid UTF-8.
+bool GetEnvVar(const wchar_t* name, std::wstring& value);
 
 // The folder under which the framework writes journals of its runs, for
 // debugging; empty when no journals are wanted (the stand-in's start state,
@@ -62,6 +65,11 @@ std::wstring GetTranslatorsKeyString();
 // Whether the running host is the product variant "X" (standin::SetVarnholtX;
 // false by default).
 bool IsVarnholtX();
+
+// Whether the host may ask the user or show something to the user now: false
+// while a ZOxScopedPrompterDisabler lives on the thread or when a test turned
+// prompting off (standin::SetPromptingEnabled; on by default).
+bool IsPromptingEnabled();
 
 // Whether the current call came in through the host's automation interface
 // (standin::SetInAPICall; false by default).

@@ -29,6 +29,8 @@ struct QLxTransReportBaseTestAccess {
     r.SetReportPath(folder);
   }
 
+  static CString MakeUniqueItemName(YKxSceneDoc* doc) { return Report::MakeUniqueItemName(doc); }
+
   static const NQxXmlElement& Root(const Report& r) { return r.m_root; }
   static const NQxXmlElement& Input(const Report& r) { return r.m_input; }
   static const NQxXmlElement& Output(const Report& r) { return r.m_output; }

@@ -42,3 +42,16 @@ qlx_switch_test(QLxTransProcessor.FutureFile.HostVariantOnly "FutureFileReadInHo
                 "_VRN_FCAD_FUTUREFILE=set:1")
 qlx_switch_test(QLxTransReport.Page.DiagnosticsDefined "ReportPageDiagnosticsDefined.*" "VarnholtDiagnostics=set:1")
 qlx_switch_test(QLxTransReport.Folders.Development "ReportFoldersDevelopment.*" "VarnholtDiagnostics=unset:")
+# The reporter's override and hidden reports.
+qlx_switch_test(TranslationReporter.Option.One "ReportOptionKeep.*" "TRANS_REPORT_OPTION_LOCAL=set:1")
+qlx_switch_test(TranslationReporter.Option.Two "ReportOptionSaveOnly.*" "TRANS_REPORT_OPTION_LOCAL=set:2")
+qlx_switch_test(TranslationReporter.Option.Unset "ReportOptionNotSet.*" "TRANS_REPORT_OPTION_LOCAL=unset:")
+qlx_switch_test(TranslationReporter.Option.Blank "ReportOptionNotSet.*" "TRANS_REPORT_OPTION_LOCAL=set: 1")
+qlx_switch_test(TranslationReporter.Option.LeadingZero "ReportOptionNotSet.*" "TRANS_REPORT_OPTION_LOCAL=set:01")
+qlx_switch_test(TranslationReporter.Option.Three "ReportOptionNotSet.*" "TRANS_REPORT_OPTION_LOCAL=set:3")
+qlx_switch_test(TranslationReporter.Hidden.WithDiagnostics "ReportHidden.*"
+                "_VRN_HIDE_TRANSREPORT=set:1;VarnholtDiagnostics=set:;TRANS_REPORT_OPTION_LOCAL=unset:")
+qlx_switch_test(TranslationReporter.Hidden.WithoutDiagnostics "ReportNotHidden.*"
+                "_VRN_HIDE_TRANSREPORT=set:1;VarnholtDiagnostics=unset:;TRANS_REPORT_OPTION_LOCAL=unset:")
+qlx_switch_test(TranslationReporter.Hidden.Zero "ReportNotHidden.*"
+                "_VRN_HIDE_TRANSREPORT=set:0;VarnholtDiagnostics=set:;TRANS_REPORT_OPTION_LOCAL=unset:")

@@ -2,6 +2,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <optional>
+#include <string>
+
+#include "platform/standin/Controls.h"
+#include "platform/standin/ZoxControls.h"
+#include "platform/zox/ZOxScopedPrompterDisabler.h"
 #include "platform/zox/ZOxUtil.h"
 
 namespace {
@@ -27,6 +33,41 @@ TEST(ZOxUtilEnv, NonzeroIntegerIsASignedRunOfDigitsOtherThanZero) {
   }
   unsetenv(name);
   EXPECT_FALSE(ZOxUtil::EnvVarExistsAndIsNonzeroInteger(nullptr));
+}
+
+TEST(ZOxUtilEnv, GetEnvVarGivesTheValueExactly) {
+  struct Case {
+    const char* value;  // null: unset
+    std::optional<std::wstring> read;
+  } cases[] = {
+      {"1", L"1"}, {" 1 ", L" 1 "}, {"", L""}, {"Gr\xc3\xbc\xc3\x9f", L"Gr\u00fc\u00df"},
+      {nullptr, std::nullopt}, {"\xff", std::nullopt},
+  };
+  const char* name = "QLX_ZOXUTIL_ENV_TEST";
+  for (const Case& c : cases) {
+    if (c.value)
+      setenv(name, c.value, 1);
+    else
+      unsetenv(name);
+    std::wstring value = L"before";
+    EXPECT_EQ(ZOxUtil::GetEnvVar(L"QLX_ZOXUTIL_ENV_TEST", value), c.read.has_value()) << (c.value ? c.value : "(unset)");
+    EXPECT_EQ(value, c.read.value_or(L"before"));
+  }
+  unsetenv(name);
+}
+
+TEST(ZOxUtilEnv, PromptingIsOffWhileADisablerLivesOrATestTurnsItOff) {
+  standin::Reset();
+  EXPECT_TRUE(ZOxUtil::IsPromptingEnabled());
+  {
+    ZOxScopedPrompterDisabler quiet(false);
+    EXPECT_FALSE(ZOxUtil::IsPromptingEnabled());
+  }
+  EXPECT_TRUE(ZOxUtil::IsPromptingEnabled());
+  standin::SetPromptingEnabled(false);
+  EXPECT_FALSE(ZOxUtil::IsPromptingEnabled());
+  standin::Reset();
+  EXPECT_TRUE(ZOxUtil::IsPromptingEnabled());
 }
 
 }  // namespace
