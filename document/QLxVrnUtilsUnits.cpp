@@ -5,25 +5,18 @@
 #include "platform/yk/YKxUnitsSystem.h"
 #include "platform/zox/ZOxProductInfo.h"
 
-namespace {
-constexpr int kMetricLength = 3002;
-constexpr int kMicrometreLength = 3003;
-constexpr int kInchLength = 3004;
-constexpr int kFootLength = 3005;
-}  // namespace
-
 ImportUnitType QLxVrnUtils::GetUnitType(YKxSceneDoc* document) {
   YKxUnit length;
   if (!document || !document->GetUnitsSystem().GetLengthUnit(length)) return eImportUnitCentimeter;
   switch (length.kind) {
-    case kMetricLength:
+    case kYKxMetricLength:
       // Exact comparisons: the host keeps these scales as exact constants.
       if (length.scale == 1.0) return eImportUnitMeter;
       if (length.scale == 0.001) return eImportUnitMillimeter;
       return eImportUnitCentimeter;
-    case kMicrometreLength: return eImportUnitMicrometer;
-    case kInchLength: return eImportUnitInch;
-    case kFootLength: return eImportUnitFoot;
+    case kYKxMicrometreLength: return eImportUnitMicrometer;
+    case kYKxInchLength: return eImportUnitInch;
+    case kYKxFootLength: return eImportUnitFoot;
     default: return eImportUnitCentimeter;
   }
 }

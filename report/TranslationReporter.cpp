@@ -4,11 +4,13 @@
 
 #include "platform/kn/KNxUnitManager.h"
 #include "platform/yk/YKxSceneDoc.h"
+#include "platform/yk/YKxUnitsSystem.h"
 #include "platform/zep/Event.h"
 #include "report/QLxTransReportBase.h"
 #include "report/QLxTransReportSingleton.h"
 #include "report/TranslationReporterMessages.h"
 #include "services/QLxCommonUtils.h"
+#include "services/QLxOptionListTypes.h"
 #include "services/QLxOptionsManager.h"
 
 // One share per process-wide report: every reporter that uses the report holds
@@ -126,9 +128,9 @@ std::wstring TranslationReporter::GetTranslationReport(
 std::wstring TranslationReporter::GetUnitString(YKxSceneDoc* doc) const {
   if (!m_options) return {};
   LONG unit = m_options->GetOptionEnvValue(eQLxOptions::InsertImport).as_bool()
-                  ? 1
+                  ? eImportUnitDocument
                   : m_options->GetOptionValue(eQLxOptions::ImportUnit).m_lValue;
-  if ((unit == 0 || unit == 1) && doc) {
+  if ((unit == 0 || unit == eImportUnitDocument) && doc) {
     KNxUnitManager* units = doc->GetUnitManager();
     const KNxUnitSystem* system = units ? units->System().CurrentUnitSystem() : nullptr;
     const KNxUnit* length = system ? system->Length() : nullptr;
@@ -136,27 +138,27 @@ std::wstring TranslationReporter::GetUnitString(YKxSceneDoc* doc) const {
       const KNxUnitContext context(*units);
       const double scale = length->Scale(context);
       switch (length->Kind()) {
-        case 3002:
+        case kYKxMetricLength:
           // The host keeps these scales as exact constants.
-          if (scale == 1.0) unit = 6;
-          else if (scale == 0.01) unit = 4;
-          else if (scale == 0.001) unit = 5;
+          if (scale == 1.0) unit = eImportUnitMeter;
+          else if (scale == 0.01) unit = eImportUnitCentimeter;
+          else if (scale == 0.001) unit = eImportUnitMillimeter;
           break;
-        case 3003: unit = 7; break;
-        case 3004: unit = 2; break;
-        case 3005: unit = 3; break;
-        default: unit = 5; break;
+        case kYKxMicrometreLength: unit = eImportUnitMicrometer; break;
+        case kYKxInchLength: unit = eImportUnitInch; break;
+        case kYKxFootLength: unit = eImportUnitFoot; break;
+        default: unit = eImportUnitMillimeter; break;
       }
     }
   }
   DWORD id = 0;
   switch (unit) {
-    case 2: id = 0x604A01E9; break;
-    case 3: id = 0x604A01E8; break;
-    case 4: id = 0x604A01E5; break;
-    case 5: id = 0x604A01E6; break;
-    case 6: id = 0x604A01E4; break;
-    case 7: id = 0x604A01E7; break;
+    case eImportUnitInch: id = 0x604A01E9; break;
+    case eImportUnitFoot: id = 0x604A01E8; break;
+    case eImportUnitCentimeter: id = 0x604A01E5; break;
+    case eImportUnitMillimeter: id = 0x604A01E6; break;
+    case eImportUnitMeter: id = 0x604A01E4; break;
+    case eImportUnitMicrometer: id = 0x604A01E7; break;
     default: return {};
   }
   return QLxCommonUtils::LoadStringW(id).str();

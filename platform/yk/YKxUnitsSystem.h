@@ -8,6 +8,11 @@
 // angles 6002 radian, 6003 degree.
 #include <optional>
 
+inline constexpr int kYKxMetricLength = 3002;
+inline constexpr int kYKxMicrometreLength = 3003;
+inline constexpr int kYKxInchLength = 3004;
+inline constexpr int kYKxFootLength = 3005;
+
 struct YKxUnit {
   int kind = 0;
   double scale = 1.0;

@@ -12,6 +12,13 @@
 
 namespace {
 
+void setOrUnset(const char* name, const char* value) {
+  if (value)
+    setenv(name, value, 1);
+  else
+    unsetenv(name);
+}
+
 TEST(ZOxUtilEnv, NonzeroIntegerIsASignedRunOfDigitsOtherThanZero) {
   struct Case {
     const char* value;  // null: unset
@@ -24,10 +31,7 @@ TEST(ZOxUtilEnv, NonzeroIntegerIsASignedRunOfDigitsOtherThanZero) {
   };
   const char* name = "QLX_ZOXUTIL_ENV_TEST";
   for (const Case& c : cases) {
-    if (c.value)
-      setenv(name, c.value, 1);
-    else
-      unsetenv(name);
+    setOrUnset(name, c.value);
     EXPECT_EQ(ZOxUtil::EnvVarExistsAndIsNonzeroInteger(L"QLX_ZOXUTIL_ENV_TEST"), c.nonzero)
         << (c.value ? c.value : "(unset)");
   }
@@ -45,10 +49,7 @@ TEST(ZOxUtilEnv, GetEnvVarGivesTheValueExactly) {
   };
   const char* name = "QLX_ZOXUTIL_ENV_TEST";
   for (const Case& c : cases) {
-    if (c.value)
-      setenv(name, c.value, 1);
-    else
-      unsetenv(name);
+    setOrUnset(name, c.value);
     std::wstring value = L"before";
     EXPECT_EQ(ZOxUtil::GetEnvVar(L"QLX_ZOXUTIL_ENV_TEST", value), c.read.has_value()) << (c.value ? c.value : "(unset)");
     EXPECT_EQ(value, c.read.value_or(L"before"));
