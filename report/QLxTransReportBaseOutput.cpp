@@ -1,4 +1,5 @@
 // Output documents and messages: the File and QblResults elements kept by key.
+#include <algorithm>
 #include <string_view>
 
 #include "platform/win/CodePage.h"
@@ -96,8 +97,14 @@ void QLxTransReportBase::AddTranslationResults(const YKxSceneDoc* doc, const std
 namespace {
 
 // The entity id (8-bit text in the thread's ANSI code page) as wide text;
-// empty when it does not convert.
+// empty when it does not convert. ASCII reads the same in every ANSI code page,
+// so an ASCII id (nearly every one) is widened as it is.
 std::wstring entityIdText(const char* entityId) {
+  if (!entityId) return {};
+  const std::string_view id(entityId);
+  if (id.size() < QLxBaseMsg::kTextCapacity &&
+      std::all_of(id.begin(), id.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::wstring(id.begin(), id.end());
   wchar_t converted[QLxBaseMsg::kTextCapacity] = {};
   if (MultiByteToWideChar(CP_THREAD_ACP, 0, entityId, -1, converted, QLxBaseMsg::kTextCapacity) <= 0)
     return {};

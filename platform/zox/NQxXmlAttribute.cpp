@@ -11,12 +11,6 @@ namespace {
 
 bool isBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
 
-const std::wstring* findValue(const NQxXmlNode& node, std::wstring_view name) {
-  for (const auto& [attributeName, value] : node.attributes)
-    if (attributeName == name) return &value;
-  return nullptr;
-}
-
 // ASCII text only; numbers have no other characters.
 bool narrow(std::wstring_view text, std::string& out) {
   out.clear();
@@ -38,7 +32,12 @@ bool parseNumber(std::wstring_view text, T& value) {
   return true;
 }
 
-std::wstring widen(const char* first, const char* last) { return std::wstring(first, last); }
+// The characters of a number as wide text, in the caller's buffer (at least as
+// long as the narrow one).
+std::wstring_view widen(const char* first, const char* last, wchar_t* wide) {
+  std::copy(first, last, wide);
+  return std::wstring_view(wide, static_cast<std::size_t>(last - first));
+}
 
 }  // namespace
 
@@ -52,51 +51,47 @@ NQxXmlAttribute& NQxXmlAttribute::operator=(const NQxXmlAttribute& other) {
 NQxXmlAttribute& NQxXmlAttribute::operator=(double value) {
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return assign(widen(buffer, result.ptr));
+  wchar_t wide[sizeof buffer];
+  return assign(widen(buffer, result.ptr, wide));
 }
 
 NQxXmlAttribute& NQxXmlAttribute::assignInteger(long long value) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return assign(widen(buffer, result.ptr));
+  wchar_t wide[sizeof buffer];
+  return assign(widen(buffer, result.ptr, wide));
 }
 
 NQxXmlAttribute& NQxXmlAttribute::assignUnsigned(unsigned long long value) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return assign(widen(buffer, result.ptr));
+  wchar_t wide[sizeof buffer];
+  return assign(widen(buffer, result.ptr, wide));
 }
 
 NQxXmlAttribute& NQxXmlAttribute::assign(std::wstring_view text) {
-  if (m_name.empty()) {
+  if (m_name.empty())
     m_node->setOwnText(text);
-    return *this;
-  }
-  for (auto& [name, value] : m_node->attributes) {
-    if (name == m_name) {
-      value = text;
-      return *this;
-    }
-  }
-  m_node->attributes.emplace_back(m_name, std::wstring(text));
+  else
+    m_node->attributes.set(m_name, text);
   return *this;
 }
 
 bool NQxXmlAttribute::exists() const {
-  return m_name.empty() || findValue(*m_node, m_name) != nullptr;
+  return m_name.empty() || m_node->attributes.find(m_name).has_value();
 }
 
 std::wstring NQxXmlAttribute::as_str(std::wstring_view fallback) const {
-  if (!exists()) return std::wstring(fallback);
-  return m_name.empty() ? m_node->ownText() : *findValue(*m_node, m_name);
+  if (m_name.empty()) return m_node->ownText();
+  return std::wstring(m_node->attributes.find(m_name).value_or(fallback));
 }
 
 bool NQxXmlAttribute::trimmed(std::wstring& text) const {
   if (!exists()) return false;
   text = as_str();
-  auto first = std::find_if_not(text.begin(), text.end(), isBlank);
-  auto last = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
-  text = first < last ? std::wstring(first, last) : std::wstring();
+  const auto last = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
+  text.erase(last, text.end());
+  text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), isBlank));
   return true;
 }
 

@@ -1,9 +1,10 @@
 #include "platform/zox/NQxXmlElement.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -120,27 +121,36 @@ bool NQxXmlElement::erase_attribute(std::wstring_view name) {
     node.setOwnText(L"");
     return had;
   }
-  for (auto it = node.attributes.begin(); it != node.attributes.end(); ++it) {
-    if (it->first == name) {
-      node.attributes.erase(it);
-      return true;
-    }
-  }
-  return false;
+  return node.attributes.erase(name);
 }
 
-// Whether node is this element's node or one in its subtree (shared nodes are
-// visited once).
+// Whether node is this element's node or one in its subtree. Shared nodes are
+// visited once: each search marks what it passed with a number of its own.
 bool NQxXmlElement::holds(const NQxXmlNode* node) const {
-  std::vector<const NQxXmlNode*> pending{&self()};
-  std::unordered_set<const NQxXmlNode*> seen;
+  const NQxXmlNode* top = &self();
+  if (top == node) return true;
+  const auto hasChildElement = [](const NQxXmlNode& parent) {
+    for (const NQxXmlNode::Item& item : parent.content)
+      if (item.element) return true;
+    return false;
+  };
+  if (!hasChildElement(*top)) return false;  // the common case: a leaf is appended
+
+  static std::atomic<std::uint64_t> searches{0};
+  const std::uint64_t search = searches.fetch_add(1, std::memory_order_relaxed) + 1;
+  std::vector<const NQxXmlNode*> pending{top};
+  top->searched = search;
   while (!pending.empty()) {
     const NQxXmlNode* current = pending.back();
     pending.pop_back();
-    if (current == node) return true;
-    if (!seen.insert(current).second) continue;
-    for (const NQxXmlNode::Item& item : current->content)
-      if (item.element) pending.push_back(&NQxXmlNodeOf(*item.element));
+    for (const NQxXmlNode::Item& item : current->content) {
+      if (!item.element) continue;
+      const NQxXmlNode* child = &NQxXmlNodeOf(*item.element);
+      if (child == node) return true;
+      if (child->searched == search) continue;
+      child->searched = search;
+      if (hasChildElement(*child)) pending.push_back(child);
+    }
   }
   return false;
 }

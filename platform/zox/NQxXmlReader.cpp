@@ -88,26 +88,41 @@ struct DocFree {
   void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
 };
 
+void appendLibxml(const xmlChar* text, std::wstring& out) {
+  if (text) NQxXmlText::AppendUtf8(reinterpret_cast<const char*>(text), out);
+}
+
 std::wstring qualifiedName(const xmlNs* ns, const xmlChar* local) {
-  std::wstring name = fromLibxml(local);
-  if (ns && ns->prefix) name = fromLibxml(ns->prefix) + L':' + name;
+  std::wstring name;
+  if (ns && ns->prefix) {
+    appendLibxml(ns->prefix, name);
+    name += L':';
+  }
+  appendLibxml(local, name);
   return name;
 }
 
 // Fills node from element; false on content that only a DTD could give.
 bool convert(const xmlNode* element, NQxXmlNode& node) {
   node.name = qualifiedName(element->ns, element->name);
+  std::wstring name, value;
   for (const xmlNs* ns = element->nsDef; ns; ns = ns->next) {
-    std::wstring name = ns->prefix ? L"xmlns:" + fromLibxml(ns->prefix) : std::wstring(L"xmlns");
-    node.attributes.emplace_back(std::move(name), fromLibxml(ns->href));
+    name.assign(L"xmlns");
+    if (ns->prefix) {
+      name += L':';
+      appendLibxml(ns->prefix, name);
+    }
+    value.clear();
+    appendLibxml(ns->href, value);
+    node.attributes.append(name, value);
   }
   for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
-    std::wstring value;
+    value.clear();
     for (const xmlNode* part = attribute->children; part; part = part->next) {
       if (part->type != XML_TEXT_NODE) return false;
-      value += fromLibxml(part->content);
+      appendLibxml(part->content, value);
     }
-    node.attributes.emplace_back(qualifiedName(attribute->ns, attribute->name), std::move(value));
+    node.attributes.append(qualifiedName(attribute->ns, attribute->name), value);
   }
   using Kind = NQxXmlNode::Kind;
   for (const xmlNode* child = element->children; child; child = child->next) {
@@ -120,8 +135,8 @@ bool convert(const xmlNode* element, NQxXmlNode& node) {
         node.content.emplace_back(Kind::Comment, fromLibxml(child->content));
         break;
       case XML_PI_NODE:
-        node.content.emplace_back(Kind::ProcessingInstruction, fromLibxml(child->content),
-                                  fromLibxml(child->name));
+        node.content.push_back(
+            NQxXmlNode::Item::Instruction(fromLibxml(child->name), fromLibxml(child->content)));
         break;
       case XML_ELEMENT_NODE: {
         auto childElement = std::make_unique<NQxXmlElement>();

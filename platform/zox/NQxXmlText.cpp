@@ -4,28 +4,69 @@ namespace {
 
 bool inRange(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
 
+char32_t codePoint(wchar_t c) { return static_cast<char32_t>(c); }
+
+// The ASCII characters a name may start with (1) or hold further on (2).
+constexpr unsigned char kAsciiName[128] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // controls
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 0,  //  !"#$%&'()*+,-./
+    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 0, 0, 0, 0, 0,  // 0-9 : ;<=>?
+    0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3,  // @ A-O
+    3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0, 0, 0, 3,  // P-Z [\]^ _
+    0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3,  // ` a-o
+    3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0,  // p-z {|}~ DEL
+};
+
 bool isNameStart(char32_t c) {
-  return c == U':' || c == U'_' || inRange(c, U'A', U'Z') || inRange(c, U'a', U'z') ||
-         inRange(c, 0xC0, 0xD6) || inRange(c, 0xD8, 0xF6) || inRange(c, 0xF8, 0x2FF) ||
+  if (c < 0x80) return (kAsciiName[c] & 1) != 0;
+  return inRange(c, 0xC0, 0xD6) || inRange(c, 0xD8, 0xF6) || inRange(c, 0xF8, 0x2FF) ||
          inRange(c, 0x370, 0x37D) || inRange(c, 0x37F, 0x1FFF) || inRange(c, 0x200C, 0x200D) ||
          inRange(c, 0x2070, 0x218F) || inRange(c, 0x2C00, 0x2FEF) || inRange(c, 0x3001, 0xD7FF) ||
          inRange(c, 0xF900, 0xFDCF) || inRange(c, 0xFDF0, 0xFFFD) || inRange(c, 0x10000, 0xEFFFF);
 }
 
 bool isNameChar(char32_t c) {
-  return isNameStart(c) || c == U'-' || c == U'.' || inRange(c, U'0', U'9') || c == 0xB7 ||
-         inRange(c, 0x300, 0x36F) || inRange(c, 0x203F, 0x2040);
+  if (c < 0x80) return (kAsciiName[c] & 2) != 0;
+  return isNameStart(c) || c == 0xB7 || inRange(c, 0x300, 0x36F) || inRange(c, 0x203F, 0x2040);
 }
 
-char32_t codePoint(wchar_t c) { return static_cast<char32_t>(c); }
+// IsChar without branches, for the loop over a whole text that the compiler
+// vectorises.
+bool isCharBranchless(char32_t c) {
+  return (c - 0x20u <= 0xD7FFu - 0x20u) | (c == 0x9) | (c == 0xA) | (c == 0xD) |
+         (c - 0xE000u <= 0xFFFDu - 0xE000u) | (c - 0x10000u <= 0x10FFFFu - 0x10000u);
+}
+
+// The bytes of a character in UTF-8; one XML cannot carry is written as U+FFFD.
+std::size_t utf8Length(char32_t c) {
+  if (c - 0x20u < 0x60u) return 1;
+  if (!NQxXmlText::IsChar(static_cast<wchar_t>(c))) return 3;
+  return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+char* putUtf8(wchar_t wide, char* at) {
+  const char32_t c = NQxXmlText::IsChar(wide) ? codePoint(wide) : char32_t{0xFFFD};
+  const auto put = [&at](char32_t byte) { *at++ = static_cast<char>(byte); };
+  if (c < 0x80) {
+    put(c);
+  } else if (c < 0x800) {
+    put(0xC0 | (c >> 6));
+    put(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    put(0xE0 | (c >> 12));
+    put(0x80 | ((c >> 6) & 0x3F));
+    put(0x80 | (c & 0x3F));
+  } else {
+    put(0xF0 | (c >> 18));
+    put(0x80 | ((c >> 12) & 0x3F));
+    put(0x80 | ((c >> 6) & 0x3F));
+    put(0x80 | (c & 0x3F));
+  }
+  return at;
+}
 
 }  // namespace
-
-bool NQxXmlText::IsChar(wchar_t wide) {
-  char32_t c = codePoint(wide);
-  return c == 0x9 || c == 0xA || c == 0xD || inRange(c, 0x20, 0xD7FF) ||
-         inRange(c, 0xE000, 0xFFFD) || inRange(c, 0x10000, 0x10FFFF);
-}
 
 bool NQxXmlText::IsName(std::wstring_view name) {
   if (name.empty() || !isNameStart(codePoint(name.front()))) return false;
@@ -35,51 +76,57 @@ bool NQxXmlText::IsName(std::wstring_view name) {
 }
 
 std::size_t NQxXmlText::FindNonChar(std::wstring_view text) {
+  // Text is nearly always clean: one pass over all of it (which the compiler
+  // vectorises), and a search only when something was found.
+  unsigned found = 0;
+  for (wchar_t c : text) found |= !isCharBranchless(codePoint(c));
+  if (found == 0) return std::wstring_view::npos;
   for (std::size_t i = 0; i < text.size(); ++i)
     if (!IsChar(text[i])) return i;
   return std::wstring_view::npos;
 }
 
 std::string NQxXmlText::ToUtf8(std::wstring_view text) {
-  std::string out;
-  out.reserve(text.size());
+  // Sized exactly first, then written in place; printable ASCII goes straight.
+  std::size_t bytes = 0;
+  for (wchar_t wide : text) bytes += utf8Length(codePoint(wide));
+  std::string out(bytes, '\0');
+  char* at = out.data();
   for (wchar_t wide : text) {
-    char32_t c = IsChar(wide) ? codePoint(wide) : char32_t{0xFFFD};
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    if (codePoint(wide) - 0x20u < 0x60u)
+      *at++ = static_cast<char>(wide);
+    else
+      at = putUtf8(wide, at);
   }
   return out;
 }
 
 std::wstring NQxXmlText::FromUtf8(std::string_view text) {
   std::wstring out;
-  out.reserve(text.size());
+  AppendUtf8(text, out);
+  return out;
+}
+
+void NQxXmlText::AppendUtf8(std::string_view text, std::wstring& out) {
+  // A byte gives one character at most: room for the worst case, then cut to
+  // what was written.
+  const std::size_t start = out.size();
+  out.resize(start + text.size());
+  wchar_t* at = out.data() + start;
   std::size_t i = 0;
   while (i < text.size()) {
-    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
     unsigned char lead = byte(i);
-    std::size_t length = lead < 0x80                    ? 1
-                         : lead >= 0xC2 && lead <= 0xDF ? 2
+    if (lead < 0x80) {
+      *at++ = static_cast<wchar_t>(lead);
+      ++i;
+      continue;
+    }
+    std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
                          : lead >= 0xE0 && lead <= 0xEF ? 3
                          : lead >= 0xF0 && lead <= 0xF4 ? 4
                                                         : 0;
-    char32_t c = length == 1   ? lead
-                 : length == 2 ? (lead & 0x1F)
-                 : length == 3 ? (lead & 0x0F)
-                               : (lead & 0x07);
+    char32_t c = length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
     std::size_t taken = 1;
     bool ok = length != 0;
     for (; ok && taken < length; ++taken) {
@@ -91,12 +138,12 @@ std::wstring NQxXmlText::FromUtf8(std::string_view text) {
     }
     bool shortest = length < 3 || (length == 3 ? c >= 0x800 : c >= 0x10000);
     if (!ok || !shortest || c > 0x10FFFF || inRange(c, 0xD800, 0xDFFF)) {
-      out += wchar_t{0xFFFD};
+      *at++ = wchar_t{0xFFFD};
       i += ok ? length : taken;
       continue;
     }
-    out += static_cast<wchar_t>(c);
+    *at++ = static_cast<wchar_t>(c);
     i += length;
   }
-  return out;
+  out.resize(static_cast<std::size_t>(at - out.data()));
 }

@@ -1,5 +1,6 @@
 #include "platform/zox/NQxXmlWriter.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 
@@ -7,6 +8,8 @@
 #include "platform/zox/NQxXmlText.h"
 
 namespace {
+
+using namespace std::string_view_literals;
 
 [[noreturn]] void refuse(std::wstring_view what, std::wstring_view where) {
   std::wstring message = std::wstring(what) + L" in \"" + std::wstring(where) + L"\"";
@@ -17,39 +20,60 @@ void checkName(std::wstring_view name) {
   if (!NQxXmlText::IsName(name)) refuse(L"not an XML name", name);
 }
 
-void checkChars(std::wstring_view text, std::wstring_view owner) {
-  if (NQxXmlText::FindNonChar(text) != std::wstring_view::npos)
-    refuse(L"a character XML cannot carry", owner);
+// Whether a character goes out as it is: & < > " and CR never do, nor (in
+// attributes) tab and LF; characters from U+D800 up are looked at one by one.
+template <bool InAttribute>
+bool plain(wchar_t wide) {
+  const auto c = static_cast<char32_t>(wide);
+  const bool ordinary =
+      (c - 0x20u <= 0xD7FFu - 0x20u) & (c != L'&') & (c != L'<') & (c != L'>') & (c != L'"');
+  if constexpr (InAttribute)
+    return ordinary;
+  else
+    return ordinary | (c == L'\n') | (c == L'\t');
 }
 
-void escape(std::wstring_view text, bool inAttribute, std::wstring& out) {
-  for (wchar_t c : text) {
+// Appends text with & < > " (and CR, in attributes also tab and LF) as
+// references, copying the runs between them whole; refuses text that holds a
+// character XML cannot carry, naming owner.
+template <bool InAttribute>
+void escape(std::wstring_view text, std::wstring_view owner, std::wstring& out) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const wchar_t c = text[i];
+    if (plain<InAttribute>(c)) continue;
+    std::wstring_view reference;
     switch (c) {
       case L'&':
-        out += L"&amp;";
+        reference = L"&amp;"sv;
         break;
       case L'<':
-        out += L"&lt;";
+        reference = L"&lt;"sv;
         break;
       case L'>':
-        out += L"&gt;";
+        reference = L"&gt;"sv;
         break;
       case L'"':
-        out += L"&quot;";
+        reference = L"&quot;"sv;
         break;
       case L'\r':
-        out += L"&#13;";
+        reference = L"&#13;"sv;
         break;
       case L'\n':
-        out += inAttribute ? L"&#10;" : L"\n";
+        reference = L"&#10;"sv;
         break;
       case L'\t':
-        out += inAttribute ? L"&#9;" : L"\t";
+        reference = L"&#9;"sv;
         break;
       default:
-        out += c;
+        if (!NQxXmlText::IsChar(c)) refuse(L"a character XML cannot carry", owner);
+        continue;
     }
+    out.append(text.substr(run, i - run));
+    out.append(reference);
+    run = i + 1;
   }
+  out.append(text.substr(run));
 }
 
 void writeNode(const NQxXmlNode& node, std::wstring& out);
@@ -59,20 +83,15 @@ void writeContent(const NQxXmlNode& node, std::wstring& out) {
   for (const NQxXmlNode::Item& item : node.content) {
     switch (item.kind) {
       case Kind::Text:
-        checkChars(item.text, node.name);
-        escape(item.text, false, out);
+        escape<false>(item.text, node.name, out);
         break;
       case Kind::Comment:
-        out += L"<!--";
-        out += item.text;
-        out += L"-->";
+        out.append(L"<!--"sv).append(item.text).append(L"-->"sv);
         break;
       case Kind::ProcessingInstruction:
-        out += L"<?";
-        out += item.target;
-        if (!item.text.empty()) out += L' ';
-        out += item.text;
-        out += L"?>";
+        out.append(L"<?"sv).append(item.target());
+        if (!item.data().empty()) out += L' ';
+        out.append(item.data()).append(L"?>"sv);
         break;
       case Kind::Element:
         writeNode(NQxXmlNodeOf(*item.element), out);
@@ -89,22 +108,21 @@ void writeNode(const NQxXmlNode& node, std::wstring& out) {
   checkName(node.name);
   out += L'<';
   out += node.name;
-  for (const auto& [name, value] : node.attributes) {
-    checkName(name);
-    checkChars(value, name);
+  for (const NQxXmlAttributeList::Entry attribute : node.attributes) {
+    checkName(attribute.name);
     out += L' ';
-    out += name;
-    out += L"=\"";
-    escape(value, true, out);
+    out += attribute.name;
+    out += L"=\""sv;
+    escape<true>(attribute.value, attribute.name, out);
     out += L'"';
   }
   if (node.content.empty()) {
-    out += L"/>";
+    out += L"/>"sv;
     return;
   }
   out += L'>';
   writeContent(node, out);
-  out += L"</";
+  out += L"</"sv;
   out += node.name;
   out += L'>';
 }

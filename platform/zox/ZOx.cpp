@@ -16,14 +16,20 @@
 
 namespace {
 
-// facility -> the registration's own handle of the library
-std::map<DWORD, void*>& facilities() {
-  static std::map<DWORD, void*> map;
+// A registered facility: the registration's own handle of the library and the
+// library's message table, looked up once (texts are read far more often than
+// libraries are registered).
+struct Facility {
+  void* handle;
+  ZOxMessageTableFn table;
+};
+std::map<DWORD, Facility>& facilities() {
+  static std::map<DWORD, Facility> map;
   return map;
 }
 
 void clearFacilities() {
-  for (auto& [facility, handle] : facilities()) dlclose(handle);
+  for (auto& [facility, registered] : facilities()) dlclose(registered.handle);
   facilities().clear();
 }
 
@@ -69,9 +75,10 @@ namespace ZOx {
 
 std::wstring LoadZOxMessage(DWORD messageId) {
   DWORD facility = FacilityOf(messageId);
-  HINSTANCE library = GetFacilityHInst(facility);
-  if (!library && facility == kZOxHostFacility) return findMessage(ZOxHostMessageTable, messageId);
-  return LoadZOxMessage(library, messageId);
+  auto it = facilities().find(facility);
+  if (it == facilities().end())
+    return facility == kZOxHostFacility ? findMessage(ZOxHostMessageTable, messageId) : std::wstring();
+  return findMessage(it->second.table, messageId);
 }
 
 std::wstring LoadZOxMessage(HINSTANCE library, DWORD messageId) {
@@ -82,7 +89,7 @@ std::wstring LoadZOxMessage(HINSTANCE library, DWORD messageId) {
 
 HINSTANCE GetFacilityHInst(DWORD facility) {
   auto it = facilities().find(facility);
-  return it == facilities().end() ? nullptr : it->second;
+  return it == facilities().end() ? nullptr : it->second.handle;
 }
 
 bool RegisterLibrary(HINSTANCE library, DWORD facility) {
@@ -90,10 +97,11 @@ bool RegisterLibrary(HINSTANCE library, DWORD facility) {
   if (!library) return false;
   void* own = addReference(library);
   if (!own) return false;
-  auto [it, added] = facilities().emplace(facility, own);
+  const Facility registered{own, reinterpret_cast<ZOxMessageTableFn>(dlsym(own, kZOxMessageTableSymbol))};
+  auto [it, added] = facilities().emplace(facility, registered);
   if (!added) {
-    dlclose(it->second);
-    it->second = own;
+    dlclose(it->second.handle);
+    it->second = registered;
   }
   return true;
 }

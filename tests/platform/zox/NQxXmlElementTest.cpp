@@ -264,6 +264,39 @@ TEST_F(NQxXmlElementTest, TextReplacesOnlyTheElementsOwnText) {
   }
 }
 
+TEST_F(NQxXmlElementTest, ChangingOneAttributeLeavesTheOthersAsTheyWere) {
+  const std::wstring longValue(5000, L'v');
+  const std::wstring odd(L"x\0b\x01\x02", 5);  // held in memory, though not writable
+  struct {
+    std::function<void(NQxXmlElement&)> change;
+    std::wstring markup;
+  } steps[] = {
+      {[](NQxXmlElement& e) { e[L"a"] = L"1", e[L"bb"] = L"22", e[L"c"] = L""; },
+       L"<e a=\"1\" bb=\"22\" c=\"\"/>"},
+      {[](NQxXmlElement& e) { e[L"a"] = L"longer"; }, L"<e a=\"longer\" bb=\"22\" c=\"\"/>"},
+      {[](NQxXmlElement& e) { e[L"bb"] = L""; }, L"<e a=\"longer\" bb=\"\" c=\"\"/>"},
+      {[](NQxXmlElement& e) { e.erase_attribute(L"a"); }, L"<e bb=\"\" c=\"\"/>"},
+      {[](NQxXmlElement& e) { e[L"a"] = 7; }, L"<e bb=\"\" c=\"\" a=\"7\"/>"},
+      {[](NQxXmlElement& e) { e.erase_attribute(L"a"), e.erase_attribute(L"c"); }, L"<e bb=\"\"/>"},
+      {[&](NQxXmlElement& e) { e[L"c"] = longValue; }, L"<e bb=\"\" c=\"" + longValue + L"\"/>"},
+      {[](NQxXmlElement& e) { e[L"c"] = L"short"; }, L"<e bb=\"\" c=\"short\"/>"},
+  };
+  NQxXmlElement element(L"e");
+  int index = 0;
+  for (const auto& step : steps) {
+    step.change(element);
+    EXPECT_EQ(element.xml(), step.markup) << "step " << index++;
+  }
+  EXPECT_FALSE(element.attribute_exists(L"b"));  // a prefix of "bb" names nothing
+  EXPECT_FALSE(element.attribute_exists(L"cc"));
+
+  element[L"odd"] = odd;
+  element[L"after"] = L"found";
+  EXPECT_EQ(element[L"odd"].as_str(), odd);
+  EXPECT_EQ(element[L"after"].as_str(), L"found");
+  EXPECT_FALSE(element.attribute_exists(L"b"));
+}
+
 TEST_F(NQxXmlFiles, RefusesToWriteWhatXmlCannotCarry) {
   struct {
     const char* label;
@@ -348,6 +381,33 @@ TEST_F(NQxXmlElementTest, RefusesToAppendAnElementIntoItsOwnSubtree) {
   EXPECT_EQ(root.xml(), L"<root><middle><leaf/></middle><leaf/></root>");
 }
 
+TEST_F(NQxXmlElementTest, TheSubtreeCheckSeesThroughSharedNodesEveryTime) {
+  NQxXmlElement a(L"a"), b(L"b"), c(L"c"), d(L"d"), e(L"e");
+  d.push_back(e);
+  c.push_back(d);
+  a.push_back(c);
+  b.push_back(c);  // c sits in two trees; each append looked through c's subtree
+  a.push_back(b);  // and now twice under a
+  EXPECT_THROW(e.push_back(c), std::invalid_argument);
+  EXPECT_THROW(e.push_back(a), std::invalid_argument);
+  EXPECT_THROW(d.push_back(b), std::invalid_argument);
+  EXPECT_THROW(e.push_back(a), std::invalid_argument);
+  EXPECT_NO_THROW(e.push_back(NQxXmlElement(L"f")));
+  EXPECT_EQ(a.xml(), L"<a><c><d><e><f/></e></d></c><b><c><d><e><f/></e></d></c></b></a>");
+
+  // Each level holds the one below twice: 2^40 paths, 41 nodes. The check
+  // visits each node once, so this finishes at once.
+  std::vector<NQxXmlElement> levels{NQxXmlElement(L"level")};
+  for (int i = 1; i <= 40; ++i) {
+    NQxXmlElement level(L"level");
+    level.push_back(levels.back());
+    level.push_back(levels.back());
+    levels.push_back(std::move(level));
+  }
+  EXPECT_THROW(levels.front().push_back(levels.back()), std::invalid_argument);
+  EXPECT_NO_THROW(NQxXmlElement(L"top").push_back(levels.back()));
+}
+
 TEST_F(NQxXmlElementTest, IteratesTheChildElementsOnly) {
   NQxXmlElement element = parse(L"<r>text<a n='1'/> <!--c--><b/><?pi x?><a n='2'/>tail</r>");
   EXPECT_EQ(element.size(), 3u);
@@ -388,6 +448,23 @@ TEST_F(NQxXmlElementTest, AnUnnamedElementWritesOnlyItsContent) {
   options.push_back(unnamed);
   options.push_back(NQxXmlElement(L"MetaParts"));
   EXPECT_EQ(options.xml(), L"<Options><a/><MetaParts/></Options>");
+}
+
+TEST_F(NQxXmlElementTest, CommentsAndInstructionsKeepTheirPartsThroughCopies) {
+  struct {
+    const wchar_t* markup;
+    const wchar_t* written;
+  } cases[] = {
+      {L"<r><?a?></r>", L"<r><?a?></r>"},
+      {L"<r><?page-break  now and  then ?></r>", L"<r><?page-break now and  then ?></r>"},
+      {L"<r>x<?t d?>y<!-- c d -->z<!----></r>", L"<r>x<?t d?>y<!-- c d -->z<!----></r>"},
+  };
+  for (const auto& c : cases) {
+    NQxXmlElement element = parse(c.markup);
+    const NQxXmlElement copy = element;
+    element.text(L"changed");
+    EXPECT_EQ(copy.xml(), c.written) << c.markup;
+  }
 }
 
 // --- documents -------------------------------------------------------------
