@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/win/Utf8Encoding.h"
+
 namespace ZEP::detail {
 namespace {
 
@@ -88,22 +90,8 @@ void DecodeUTF8(std::string_view text, Sink sink) {
 }
 
 void AppendUTF8(std::string& out, char32_t cp) {
-  auto byte = [&out](char32_t bits) { out.push_back(static_cast<char>(static_cast<unsigned char>(bits))); };
-  if (cp < 0x80) {
-    byte(cp);
-  } else if (cp < 0x800) {
-    byte(0xC0 | (cp >> 6));
-    byte(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    byte(0xE0 | (cp >> 12));
-    byte(0x80 | ((cp >> 6) & 0x3F));
-    byte(0x80 | (cp & 0x3F));
-  } else {
-    byte(0xF0 | (cp >> 18));
-    byte(0x80 | ((cp >> 12) & 0x3F));
-    byte(0x80 | ((cp >> 6) & 0x3F));
-    byte(0x80 | (cp & 0x3F));
-  }
+  char bytes[utf8::kMaxBytes];
+  out.append(bytes, utf8::Encode(cp, bytes));
 }
 
 void AppendUTF16(std::u16string& out, char32_t cp) {

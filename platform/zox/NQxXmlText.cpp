@@ -1,5 +1,7 @@
 #include "platform/zox/NQxXmlText.h"
 
+#include "platform/win/Utf8Encoding.h"
+
 namespace {
 
 bool inRange(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
@@ -46,24 +48,7 @@ std::size_t utf8Length(char32_t c) {
 }
 
 char* putUtf8(wchar_t wide, char* at) {
-  const char32_t c = NQxXmlText::IsChar(wide) ? codePoint(wide) : char32_t{0xFFFD};
-  const auto put = [&at](char32_t byte) { *at++ = static_cast<char>(byte); };
-  if (c < 0x80) {
-    put(c);
-  } else if (c < 0x800) {
-    put(0xC0 | (c >> 6));
-    put(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    put(0xE0 | (c >> 12));
-    put(0x80 | ((c >> 6) & 0x3F));
-    put(0x80 | (c & 0x3F));
-  } else {
-    put(0xF0 | (c >> 18));
-    put(0x80 | ((c >> 12) & 0x3F));
-    put(0x80 | ((c >> 6) & 0x3F));
-    put(0x80 | (c & 0x3F));
-  }
-  return at;
+  return utf8::Encode(NQxXmlText::IsChar(wide) ? codePoint(wide) : char32_t{0xFFFD}, at);
 }
 
 }  // namespace
