@@ -34,58 +34,16 @@ void DecodeUTF16(std::u16string_view text, Sink sink) {
   }
 }
 
-// Accepts the three-byte forms of surrogates (ED A0 80 to ED BF BF) besides
+// Carries the three-byte forms of surrogates (ED A0 80 to ED BF BF) besides
 // well-formed UTF-8; everything else that is ill-formed yields one U+FFFD per
 // maximal ill-formed subsequence.
 template <class Sink>
 void DecodeUTF8(std::string_view text, Sink sink) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-      sink(lead);
-      ++i;
-      continue;
-    }
-    int trailing = 0;
-    char32_t value = 0;
-    unsigned char secondLow = 0x80;
-    unsigned char secondHigh = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      trailing = 1;
-      value = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      trailing = 2;
-      value = lead & 0x0Fu;
-      if (lead == 0xE0) secondLow = 0xA0;  // shorter forms are overlong
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      trailing = 3;
-      value = lead & 0x07u;
-      if (lead == 0xF0) secondLow = 0x90;   // overlong
-      if (lead == 0xF4) secondHigh = 0x8F;  // beyond U+10FFFF
-    } else {
-      sink(kReplacementCharacter);
-      ++i;
-      continue;
-    }
-    std::size_t next = i + 1;
-    bool complete = true;
-    for (int k = 0; k < trailing; ++k, ++next) {
-      if (next >= text.size()) {
-        complete = false;
-        break;
-      }
-      const auto byte = static_cast<unsigned char>(text[next]);
-      const unsigned char low = k == 0 ? secondLow : 0x80;
-      const unsigned char high = k == 0 ? secondHigh : 0xBF;
-      if (byte < low || byte > high) {
-        complete = false;
-        break;
-      }
-      value = (value << 6) | (byte & 0x3Fu);
-    }
-    sink(complete ? value : kReplacementCharacter);
-    i = next;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at != end) {
+    const char32_t cp = utf8::Decode(at, end, utf8::Surrogates::kCarried);
+    sink(cp == utf8::kIllFormed ? kReplacementCharacter : cp);
   }
 }
 

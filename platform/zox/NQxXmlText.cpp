@@ -94,41 +94,21 @@ std::wstring NQxXmlText::FromUtf8(std::string_view text) {
 
 void NQxXmlText::AppendUtf8(std::string_view text, std::wstring& out) {
   // A byte gives one character at most: room for the worst case, then cut to
-  // what was written.
+  // what was written. ASCII goes straight.
   const std::size_t start = out.size();
   out.resize(start + text.size());
   wchar_t* at = out.data() + start;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
-    unsigned char lead = byte(i);
-    if (lead < 0x80) {
-      *at++ = static_cast<wchar_t>(lead);
-      ++i;
+  const char* next = text.data();
+  const char* const end = next + text.size();
+  while (next != end) {
+    const auto byte = static_cast<unsigned char>(*next);
+    if (byte < 0x80) {
+      *at++ = static_cast<wchar_t>(byte);
+      ++next;
       continue;
     }
-    std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                         : lead >= 0xE0 && lead <= 0xEF ? 3
-                         : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                        : 0;
-    char32_t c = length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
-    std::size_t taken = 1;
-    bool ok = length != 0;
-    for (; ok && taken < length; ++taken) {
-      if (i + taken >= text.size() || (byte(i + taken) & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      c = (c << 6) | (byte(i + taken) & 0x3F);
-    }
-    bool shortest = length < 3 || (length == 3 ? c >= 0x800 : c >= 0x10000);
-    if (!ok || !shortest || c > 0x10FFFF || inRange(c, 0xD800, 0xDFFF)) {
-      *at++ = wchar_t{0xFFFD};
-      i += ok ? length : taken;
-      continue;
-    }
-    *at++ = static_cast<wchar_t>(c);
-    i += length;
+    const char32_t c = utf8::Decode(next, end);
+    *at++ = static_cast<wchar_t>(c == utf8::kIllFormed ? utf8::kReplacementCharacter : c);
   }
   out.resize(static_cast<std::size_t>(at - out.data()));
 }

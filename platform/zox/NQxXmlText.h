@@ -3,8 +3,8 @@
 // element's reader and writer. Wide text holds one code point per wchar_t.
 //  1. IsChar / IsName tell what a document may hold (XML 1.0, fifth edition).
 //  2. ToUtf8 encodes text made only of IsChar characters; FromUtf8 decodes,
-//     turning each ill-formed byte into U+FFFD (AppendUtf8 decodes onto text
-//     already there).
+//     turning each ill-formed subsequence into U+FFFD (AppendUtf8 decodes onto
+//     text already there).
 #include <cstddef>
 #include <string>
 #include <string_view>
