@@ -96,8 +96,8 @@ void QLxTransReportBase::AddTranslationResults(const YKxSceneDoc* doc, const std
 
 namespace {
 
-// The entity id (8-bit text in the thread's ANSI code page) as wide text;
-// empty when it does not convert. ASCII reads the same in every ANSI code page,
+// The entity id (8-bit text in the thread's ANSI code page) as wide text, each
+// ill-formed sequence shown as U+FFFD. ASCII reads the same in every ANSI code page,
 // so an ASCII id (nearly every one) is widened as it is.
 std::wstring entityIdText(const char* entityId) {
   if (!entityId) return {};

@@ -10,14 +10,23 @@
 
 namespace {
 
+// Wide text in the thread's ANSI code page with nothing replaced: UTF-8 refuses
+// an unpaired surrogate (WC_ERR_INVALID_CHARS, which only UTF-8 takes), any
+// other code page a character it would write as its default character.
+int narrowStrictly(const wchar_t* text, char* out, int outBytes) {
+  int bytes = WideCharToMultiByte(CP_THREAD_ACP, WC_ERR_INVALID_CHARS, text, -1, out, outBytes, nullptr, nullptr);
+  if (bytes > 0 || GetLastError() != static_cast<DWORD>(ERROR_INVALID_FLAGS)) return bytes;
+  BOOL substituted = FALSE;
+  bytes = WideCharToMultiByte(CP_THREAD_ACP, 0, text, -1, out, outBytes, nullptr, &substituted);
+  return substituted ? 0 : bytes;
+}
+
 // 8-bit text in the thread's ANSI code page; empty when it does not convert.
 std::string toAnsi(const wchar_t* text) {
-  int bytes = WideCharToMultiByte(CP_THREAD_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  int bytes = narrowStrictly(text, nullptr, 0);
   if (bytes <= 0) return {};
   std::string narrow(static_cast<std::size_t>(bytes), '\0');
-  int written =
-      WideCharToMultiByte(CP_THREAD_ACP, 0, text, -1, narrow.data(), bytes, nullptr, nullptr);
-  if (written != bytes) return {};
+  if (narrowStrictly(text, narrow.data(), bytes) != bytes) return {};
   narrow.pop_back();  // the NUL
   return narrow;
 }

@@ -8,8 +8,8 @@
 
 namespace standin {
 
-// The code page behind CP_THREAD_ACP and CP_ACP: CP_UTF8 (the default, strict)
-// or CP_WINDOWS_1252.
+// The code page behind CP_THREAD_ACP and CP_ACP: CP_UTF8 (the default) or
+// CP_WINDOWS_1252.
 void SetThreadCodePage(UINT codePage);
 UINT ThreadCodePage();
 

@@ -11,6 +11,7 @@
 //     open key; 2. RegQueryValueExW / RegSetValueExW read and write values;
 //  3. RegCloseKey closes every key that was opened.
 // Results are Windows error codes: ERROR_SUCCESS, ERROR_FILE_NOT_FOUND, ...
+#include "platform/win/LastError.h"
 #include "platform/win/WinTypes.h"
 
 struct HKEY__;
@@ -23,7 +24,6 @@ inline constexpr LONG ERROR_SUCCESS = 0;
 inline constexpr LONG ERROR_FILE_NOT_FOUND = 2;
 inline constexpr LONG ERROR_ACCESS_DENIED = 5;
 inline constexpr LONG ERROR_INVALID_HANDLE = 6;
-inline constexpr LONG ERROR_INVALID_PARAMETER = 87;
 inline constexpr LONG ERROR_MORE_DATA = 234;
 
 inline constexpr REGSAM KEY_READ = 0x20019;
