@@ -9,6 +9,7 @@
 #include "platform/zep/FileException.h"
 #include "platform/zep/QBLConversionEvent.h"
 #include "platform/zep/TranslationFailedException.h"
+#include "platform/zox/ZOx.h"
 #include "platform/zox/ZOxPath.h"
 #include "platform/zox/ZOxUtil.h"
 #include "report/QLxTransReportBase.h"
@@ -276,21 +277,26 @@ void TranslationReporterMessages::CollectFileException(const ZEP::FileException&
 }
 
 std::list<QLxBaseMsg> ConvertGeomProcessMessageSet(const ZEP::GeomProcessMessageSet& set, const char* objectId) {
+  // A message keeps its texts in the thread's ANSI code page, the framework's
+  // are Unicode: narrowed here, so that the report widens them back the same way.
+  const auto narrow = [](const ZEP::UTF8String& text) { return ZOx::MakeNarrowString(text.ToWString()); };
+  const std::string objectEntity = objectId ? narrow(ZEP::UTF8String(objectId)) : std::string();
   std::list<QLxBaseMsg> messages;
   bool perObjectSeen = false;
   for (std::size_t i = 0; i < set.Size(); ++i) {
     const ZEP::GeomProcessMessage& m = set.At(i);
-    const std::string debug = ZEP::UTF8String(m.DebugString().ToWString()).str();
+    const std::string entity = narrow(m.DataId());
     if (m.ErrSeverity() == kKernelDebugSeverity) {
-      messages.push_back(QLxQBLConverterResult(debug.c_str(), m.DataId().c_str()));
+      const std::string debug = ZOx::MakeNarrowString(m.DebugString().ToWString());
+      messages.push_back(QLxQBLConverterResult(debug.c_str(), entity.c_str()));
     } else if (m.MessageType() == kPerObjectMessageType && objectId) {
       if (perObjectSeen) continue;
       perObjectSeen = true;
       messages.push_back(
-          QLxQBLConverterResult(static_cast<Severity>(m.ErrSeverity()), kPerObjectMessageType, objectId));
+          QLxQBLConverterResult(static_cast<Severity>(m.ErrSeverity()), kPerObjectMessageType, objectEntity.c_str()));
     } else {
       messages.push_back(
-          QLxQBLConverterResult(static_cast<Severity>(m.ErrSeverity()), m.MessageType(), m.DataId().c_str()));
+          QLxQBLConverterResult(static_cast<Severity>(m.ErrSeverity()), m.MessageType(), entity.c_str()));
     }
   }
   return messages;

@@ -77,5 +77,7 @@ class TranslationReporterMessages {
 
 // The kernel conversion messages of one object as report messages, in the
 // set's order: severity 5 becomes a debug message with the debug text; type 50
-// (with an object id) appears once per set, under the object id.
+// (with an object id) appears once per set, under the object id. The object
+// id is the framework's (UTF-8); ids and texts become 8-bit text in the thread's
+// ANSI code page, as a message keeps them.
 std::list<QLxBaseMsg> ConvertGeomProcessMessageSet(const ZEP::GeomProcessMessageSet& set, const char* objectId);

@@ -10,6 +10,7 @@
 // The host's own texts (facility 75) come from the stand-in host's built-in table
 // (ZOxHostMessages.h) while no library is registered for that facility.
 #include <string>
+#include <string_view>
 
 #include "platform/win/WinTypes.h"
 
@@ -30,6 +31,11 @@ HINSTANCE GetFacilityHInst(DWORD facility);
 // Registers the library for the facility (replacing an earlier registration).
 // False when the handle is null.
 bool RegisterLibrary(HINSTANCE library, DWORD facility);
+
+// The text as 8-bit text in the thread's ANSI code page (CP_THREAD_ACP), the
+// form a message keeps its texts in: a character the code page lacks becomes
+// its default character ("?"), an unpaired surrogate U+FFFD under UTF-8.
+std::string MakeNarrowString(std::wstring_view text);
 
 // The host's default project folder as a Windows path; empty when the host has
 // none, as the stand-in host has until a test sets one (standin::SetDefaultProjectDir).
