@@ -41,6 +41,7 @@ qlx_switch_test(QLxTransProcessor.FutureFile.Blank "FutureFileNotForced.*" "_VRN
 qlx_switch_test(QLxTransProcessor.FutureFile.HostVariantOnly "FutureFileReadInHostVariantOnly.*"
                 "_VRN_FCAD_FUTUREFILE=set:1")
 qlx_switch_test(QLxTransReport.Page.DiagnosticsDefined "ReportPageDiagnosticsDefined.*" "VarnholtDiagnostics=set:1")
+qlx_switch_test(QLxTransReport.Page.UnsafeMessageText "ReportUnsafeMessageTextDiagnostics.*" "VarnholtDiagnostics=set:1")
 qlx_switch_test(QLxTransReport.Folders.Development "ReportFoldersDevelopment.*" "VarnholtDiagnostics=unset:")
 # The reporter's override and hidden reports.
 qlx_switch_test(TranslationReporter.Option.One "ReportOptionKeep.*" "TRANS_REPORT_OPTION_LOCAL=set:1")
