@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
   // 4. The report. The translator's own messages about its input file...
   std::map<std::wstring, QLxTransErrorList> messages;
   messages[input].AddWarning(8, "LAYER_7");  // "Some data in the file was ignored."
+  // A layer the file names with markup: the report shows the name as text.
+  messages[input].AddWarning(8, "<script>document.title='run'</script>");
   if (!translated) messages[input].AddError(1, "0");
   // ... what the source file says about itself...
   const PropertiesForTransReport properties{L"R. Quist", L"Kestrel CAD 12", 1840};

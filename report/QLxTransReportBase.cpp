@@ -11,6 +11,7 @@
 #include "platform/zox/ZOx.h"
 #include "platform/zox/ZOxLocaleEnglishSwitch.h"
 #include "platform/zox/ZOxUtil.h"
+#include "report/QLxReportText.h"
 #include "services/QLxCommonUtils.h"
 #include "services/QLxErrorLog.h"
 #include "services/QLxOptionsManager.h"
@@ -38,10 +39,10 @@ std::wstring QLxTransReportBase::GetReportBaseXslVersion() const { return L"ver1
 void QLxTransReportBase::SetTranslationFile(const std::wstring& path, ETranslationType type) {
   NQxXmlElement file(L"File");
   NQxXmlElement fullPath(L"FullPath");
-  fullPath.text(path);
+  fullPath.text(QLxReportText::ForXml(path));
   file.push_back(fullPath);
   NQxXmlElement typeElement(L"Type");
-  typeElement.text(GetTranslationTypeText(type));
+  typeElement.text(QLxReportText::ForXml(GetTranslationTypeText(type)));
   file.push_back(typeElement);
   m_input.push_back(file);
 
@@ -58,7 +59,7 @@ void QLxTransReportBase::SetTranslationType(ETranslationType type) {
     return;
   }
   NQxXmlElement added(L"Type");
-  added.text(GetTranslationTypeText(type));
+  added.text(QLxReportText::ForXml(GetTranslationTypeText(type)));
   file->push_back(added);
 }
 
@@ -66,7 +67,7 @@ namespace {
 
 NQxXmlElement textElement(const wchar_t* name, const std::wstring& text) {
   NQxXmlElement element(name);
-  element.text(text);
+  element.text(QLxReportText::ForXml(text));
   return element;
 }
 

@@ -79,7 +79,9 @@ class QLxTransReportBase {
   void SetOutputFile(const std::wstring& source, const std::wstring& destination, EOutputFileType type);
   // Chooses the HTML file's base name and folder, sets its path, then records
   // the output documents of the document; the answer (also CompleteSuccess) is
-  // whether they were recorded.
+  // whether they were recorded. The base name is the last component of file
+  // (after its last "\", "/" or ":"; "." and ".." give none) without its
+  // extension, else the last component of the document's title.
   bool SetOutputFiles(const std::wstring& file, YKxSceneDoc* doc);
   // The messages of one file key, in list order; nothing for an empty list.
   // A severity-1 message marks the translation as failed.

@@ -2,6 +2,7 @@
 // shows for it.
 #include "platform/zox/ZOx.h"
 #include "report/QLxTransReportBase.h"
+#include "report/QLxReportText.h"
 #include "services/QLxCommonUtils.h"
 #include "services/QLxOptionsManager.h"
 
@@ -33,7 +34,7 @@ bool insertImport(const QLxOptionsManager& options) {
 
 NQxXmlElement named(const wchar_t* name, const std::wstring& text) {
   NQxXmlElement element(name);
-  element.text(text);
+  element.text(QLxReportText::ForXml(text));
   return element;
 }
 

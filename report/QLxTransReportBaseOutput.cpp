@@ -6,6 +6,7 @@
 #include "platform/yk/YKxSceneDoc.h"
 #include "platform/zox/ZOxPath.h"
 #include "report/QLxTransReportBase.h"
+#include "report/QLxReportText.h"
 #include "report/TranslationReporterDiagnostics.h"
 #include "services/QLxErrorLog.h"
 
@@ -44,10 +45,10 @@ std::shared_ptr<NQxXmlElement> QLxTransReportBase::CreateFileElement(const std::
                                                                      bool withFullPath) {
   auto file = std::make_shared<NQxXmlElement>(L"File");
   NQxXmlElement fileName(L"Filename");
-  fileName.text(source);
+  fileName.text(QLxReportText::ForXml(source));
   file->push_back(fileName);
   NQxXmlElement fullPath(L"FullPath");
-  fullPath.text(withFullPath ? key : std::wstring());
+  fullPath.text(withFullPath ? QLxReportText::ForXml(key) : std::wstring());
   file->push_back(fullPath);
   m_fileElements[key] = file;
   return file;
@@ -60,7 +61,7 @@ void QLxTransReportBase::SetOutputFile(const std::wstring& source, const std::ws
   if (m_fileElements.count(key) != 0) return;
   std::shared_ptr<NQxXmlElement> file = CreateFileElement(source, key, !m_associative);
   NQxXmlElement typeElement(L"Type");
-  typeElement.text(GetOutputFileTypeText(type));
+  typeElement.text(QLxReportText::ForXml(GetOutputFileTypeText(type)));
   file->push_back(typeElement);
   m_output.push_back(*file);
 }
@@ -121,13 +122,13 @@ void QLxTransReportBase::AddQblResultElement(NQxXmlElement& results, const QLxBa
   NQxXmlElement result(L"QblResult");
   const std::wstring entityId = entityIdText(message.GetEntityId());
   const std::wstring severityText = GetSeverityText(severity);
-  result[L"Severity"] = severityText;
-  result[L"EntityId"] = entityId;
+  result[L"Severity"] = QLxReportText::ForXml(severityText);
+  result[L"EntityId"] = QLxReportText::ForXml(entityId);
   result[L"ErrorCode"] = message.GetErrorCode();
 
   std::wstring text;
   message.GetErrString(text);
-  if (!text.empty()) result.text(text);
+  if (!text.empty()) result.text(QLxReportText::ForXml(text));
 
   // "    Entity: {}  {}  {}" with the entity id, severity and text, built in one go.
   static constexpr std::wstring_view kEntity = L"    Entity: ", kGap = L"  ";

@@ -15,13 +15,17 @@
 #include "platform/zox/ZOxUtil.h"
 #include "report/QLxTransReportBase.h"
 #include "services/QLxCommonUtils.h"
+#include "services/QLxFileName.h"
 #include "services/QLxOptionsManager.h"
 
 bool QLxTransReportBase::SetOutputFiles(const std::wstring& file, YKxSceneDoc* doc) {
   IDispatch* automationDocument = QueryAutomationDocument(doc);
 
-  m_baseName = QLxCommonUtils::GetFileDisplayName(CString(file)).str();
-  if (m_baseName.empty() && doc) m_baseName = doc->GetTitle();
+  // The HTML file's name is the last component of the translated file's name
+  // (or of the document's title), so the file always lands in the folder
+  // chosen below, whatever separators or ".." the name holds.
+  m_baseName = QLxCommonUtils::GetFileDisplayName(CString(QLxFileName::LastComponent(file))).str();
+  if (m_baseName.empty() && doc) m_baseName = QLxFileName::LastComponent(doc->GetTitle());
 
   std::wstring folder;
   if (m_options && m_options->GetOptionValue(eQLxOptions::SaveToDisk).as_bool()) {

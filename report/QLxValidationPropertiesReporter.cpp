@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "report/QLxReportText.h"
+
 namespace {
 
 constexpr const wchar_t* kSuccess = L"Success";
@@ -11,7 +13,7 @@ constexpr const wchar_t* kError = L"Error";
 
 NQxXmlElement TextElement(const wchar_t* name, const std::wstring& text) {
   NQxXmlElement element(name);
-  element.text(text);
+  element.text(QLxReportText::ForXml(text));
   return element;
 }
 

@@ -83,8 +83,15 @@ CString TruncateFilePath(const CString& path) {
 
 void GetTruncatedFileName(std::wstring& fileName, const CString& folder) {
   NameParts parts = partsOf(fileName);
-  CString full = QLxStrUtils::AddTrailingBackslash(folder) + parts.base;
+  const CString withBackslash = QLxStrUtils::AddTrailingBackslash(folder);
+  CString full = withBackslash + parts.base;
   if (full.GetLength() <= kMaxFolderAndName) return;
+  // A folder that leaves no room for the name: no cut of the name meets the
+  // limit, and a cut inside the folder would name every file after the folder.
+  if (withBackslash.GetLength() >= kMaxFolderAndName) {
+    fileName = (parts.base + parts.extension).str();
+    return;
+  }
   CString cutFolder, cutName;
   QLxStrUtils::SplitFullFilePath(full.Left(kMaxFolderAndName), cutFolder, cutName);
   fileName = (cutName + parts.extension).str();
@@ -112,7 +119,10 @@ void GetTruncatedFileName2(std::wstring& fileName, std::wstring& folder) {
   QLxStrUtils::SplitFullFilePath(QLxStrUtils::RemoveTrailingBackslash(full.Left(kMaxFolderAndName)),
                                  cutFolder, cutName);
   folder = cutFolder.str();
-  fileName = (cutName + parts.extension).str();
+  // The name is the file's own: its base cut to the room the folder leaves, or
+  // whole when the folder leaves none (the cut then ends inside the folder).
+  const int room = kMaxFolderAndName - QLxStrUtils::AddTrailingBackslash(folderText).GetLength();
+  fileName = ((room > 0 ? parts.base.Left(room) : parts.base) + parts.extension).str();
 }
 
 bool DoesFileExist(const std::wstring& path) { return _waccess_s(path.c_str(), 0) == 0; }

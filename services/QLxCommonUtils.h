@@ -49,14 +49,18 @@ bool IsValidFileExt(const wchar_t* path, const wchar_t* extension);
 CString TruncateFilePath(const CString& path);
 // When folder (with a trailing backslash) + the file's name without extension
 // exceeds 210 characters, fileName becomes the name that this text cut to 210
-// characters ends in, with the extension put back. Otherwise nothing changes.
+// characters ends in, with the extension put back; when the folder with its
+// backslash already takes 210 characters, fileName becomes its own name and
+// extension (no cut of it can fit). Otherwise nothing changes.
 void GetTruncatedFileName(std::wstring& fileName, const CString& folder);
 void GetTruncatedFileNameW(std::wstring& fileName, const CString& folder);
 // The same limit, changing both: a marked folder (starting with "**") is given a
 // trailing backslash and, when longer than 210, cut to 209 characters plus "*",
 // and the name without extension is cut to 50 characters less the extension's;
-// any other text is cut to 210 characters less a trailing separator and split
-// into the new folder and name (the extension put back).
+// any other text is cut to 210 characters less a trailing separator and split,
+// the folder part becoming the new folder; the name is the file's own, its base
+// cut to the room the old folder leaves (whole when it leaves none), with the
+// extension put back.
 void GetTruncatedFileName2(std::wstring& fileName, std::wstring& folder);
 
 // The file or folder exists.

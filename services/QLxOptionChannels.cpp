@@ -35,7 +35,9 @@ void takeVariant(const VARIANT& v, eQLxOptionsValueType kind, QLxOptionsValue& v
   LONG n = 0;
   switch (kind) {
     case eQLxBoolValue:
-      value.m_bValue = v.iVal != 0;
+      // By the VARIANT's type: the 16-bit payload of a text or a 32-bit
+      // integer is no flag. Any other type leaves the value.
+      QLxVariantReader::Flag(v, value.m_bValue);
       break;
     case eQLxLongValue:
       if (QLxVariantReader::SmallInteger(v, n)) value.m_lValue = n;

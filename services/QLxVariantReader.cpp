@@ -13,6 +13,17 @@ bool SmallInteger(const VARIANT& v, LONG& out) {
   }
 }
 
+bool Flag(const VARIANT& v, bool& out) {
+  switch (v.vt) {
+    case VT_BOOL: out = v.boolVal != 0; return true;
+    case VT_I2: out = v.iVal != 0; return true;
+    case VT_I4: out = v.lVal != 0; return true;
+    case VT_INT: out = v.intVal != 0; return true;
+    case VT_UI4: out = v.ulVal != 0; return true;
+    default: return false;
+  }
+}
+
 bool detail::IsArrayOf(const VARIANT& v, VARTYPE elementType) {
   VARTYPE stored = VT_EMPTY;
   return v.vt == (VT_ARRAY | elementType) && v.parray &&

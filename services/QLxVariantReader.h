@@ -18,6 +18,11 @@ namespace QLxVariantReader {
 // any other type.
 bool SmallInteger(const VARIANT& v, LONG& out);
 
+// The truth of a VT_BOOL or VT_I2 variant (its 16 bits) or of a VT_I4, VT_INT
+// or VT_UI4 variant (its whole value): not 0. False for any other type, whose
+// payload says nothing about a flag.
+bool Flag(const VARIANT& v, bool& out);
+
 namespace detail {
 bool IsArrayOf(const VARIANT& v, VARTYPE elementType);
 }

@@ -55,7 +55,8 @@ void SetProcessorOption(QLxOptionsManager* options, ZEP::ProcessorOptions* proce
 void AdjustProcessorOptionsForPreview(ZEP::ProcessorOptions* processorOptions);
 // When the utility library names a journal folder (ZOxUtil::GetDumpZEPJournal),
 // the run's journal goes to <folder>\<name>\, created with its parents; else
-// nothing.
+// nothing. Only the last component of name counts (QLxFileName), so the
+// journal never lands outside the dump folder.
 void SetWantZEPJournalOption(ZEP::ProcessorOptions* processorOptions, const ZEP::UTF16String& name);
 // The framework-solution switch: on, unless the environment variable
 // "Enable_ZEPNewSolution" is exactly "false" when first asked; kept from then on.

@@ -8,6 +8,7 @@
 #include "platform/nhe/NHeStaticInterfaceSet.h"
 #include "platform/wn/WNxKSWUtil.h"
 #include "platform/zox/ZOxUtil.h"
+#include "services/QLxFileName.h"
 #include "services/QLxOptionsManager.h"
 #include "services/QLxZEPUtils.h"
 
@@ -71,7 +72,8 @@ void SetWantZEPJournalOption(ZEP::ProcessorOptions* processorOptions, const ZEP:
   if (!processorOptions) return;
   std::wstring dump = ZOxUtil::GetDumpZEPJournal();
   if (dump.empty()) return;
-  std::wstring folder = dump + L"\\" + name.ToWString() + L"\\";
+  // The caller's name is one folder name below the dump folder, never a path.
+  std::wstring folder = dump + L"\\" + QLxFileName::LastComponent(name.ToWString()) + L"\\";
   ZOxUtil::CreateDirectoryDeep(folder);
   processorOptions->SetWantJournal(true, ZEP::UTF16String(folder));
 }

@@ -11,6 +11,7 @@
 #include "platform/gdiplus/GdiplusInit.h"
 #include "platform/win/FileApi.h"
 #include "platform/win/TempPath.h"
+#include "services/QLxFileName.h"
 #include "services/QLxModuleStatics.h"
 #include "services/QLxZEPUtils.h"
 
@@ -56,14 +57,6 @@ const ImageEncoders& Encoders() {
   FindEncoder(codecs, L"image/jpeg", ids.jpeg);
   ids.lookedUp = true;
   return ids;
-}
-
-// The text after the last "\", "/" or ":"; "." and ".." name no file.
-std::wstring LastComponent(const CString& text) {
-  std::wstring name = text.str();
-  if (std::size_t cut = name.find_last_of(L"\\/:"); cut != std::wstring::npos) name.erase(0, cut + 1);
-  if (name == L"." || name == L"..") name.clear();
-  return name;
 }
 
 // The host picture as GDI+ keeps it: rows from the top, bytes blue, green, red,
@@ -116,7 +109,8 @@ CString GenerateTempFileName(CString base, const CString& extension) {
   wchar_t folder[MAX_PATH + 1] = {};
   DWORD length = GetTempPathW(MAX_PATH, folder);
   if (length == 0 || length > MAX_PATH) folder[0] = L'\0';
-  CString name = CString(folder) + CString(LastComponent(base)) + L"." + CString(LastComponent(extension));
+  CString name = CString(folder) + CString(QLxFileName::LastComponent(base.str())) + L"." +
+                 CString(QLxFileName::LastComponent(extension.str()));
   QLxModuleStatics::TempFileList().Add(name);
   return name;
 }

@@ -221,9 +221,12 @@ TEST_F(ReportSave, TransformAndDocumentFailuresAnswerFalseAndNeverThrow) {
     scratch.Write(kStylesheet, stylesheet);
   }
 
-  // Text that XML cannot carry makes the element class throw: Save answers false.
+  // An element a derived report adds with text that XML cannot carry makes the
+  // element class throw: Save answers false.
   ReportRun run(kReports);
-  run.report->AddTranslationResults(L"D:\\Out\\Bracket.vhp", {ReportRun::kernel(2, 6, "bad\x01id")});
+  NQxXmlElement bad(L"Extra");
+  bad.text(L"bad\x01text");
+  Access::AddElementToInput(*run.report, bad);
   EXPECT_FALSE(Access::EndReport(*run.report));
   EXPECT_ANY_THROW(run.report->DoSave());
   EXPECT_FALSE(run.report->Save());

@@ -244,7 +244,8 @@ TEST_F(OptionChannels, NameValueMapTakesTheEntryTypesOfEachKind) {
   const Case cases[] = {
       {"bool from VARIANT_TRUE", QLxOptionsData(false), CComVariant(true),
        with([](QLxOptionsValue& v) { v.m_bValue = true; })},
-      {"bool from a 16-bit payload of 0", QLxOptionsData(false), CComVariant(0x10000), unchanged},
+      {"bool from VT_I4 by its whole value", QLxOptionsData(false), CComVariant(0x10000),
+       with([](QLxOptionsValue& v) { v.m_bValue = true; })},
       {"bool from 2", QLxOptionsData(false), CComVariant(2), with([](QLxOptionsValue& v) { v.m_bValue = true; })},
       {"long from VT_I2", QLxOptionsData(LONG(0)), CComVariant(short{-5}),
        with([](QLxOptionsValue& v) { v.m_lValue = -5; })},

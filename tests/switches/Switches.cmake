@@ -43,6 +43,7 @@ qlx_switch_test(QLxTransProcessor.FutureFile.HostVariantOnly "FutureFileReadInHo
 qlx_switch_test(QLxTransReport.Page.DiagnosticsDefined "ReportPageDiagnosticsDefined.*" "VarnholtDiagnostics=set:1")
 qlx_switch_test(QLxTransReport.CodePage.DiagnosticsDefined "ReportCodePageDiagnosticsDefined.*"
                 "VarnholtDiagnostics=set:1")
+qlx_switch_test(QLxTransReport.Page.UnsafeMessageText "ReportUnsafeMessageTextDiagnostics.*" "VarnholtDiagnostics=set:1")
 qlx_switch_test(QLxTransReport.Folders.Development "ReportFoldersDevelopment.*" "VarnholtDiagnostics=unset:")
 # The reporter's override and hidden reports.
 qlx_switch_test(TranslationReporter.Option.One "ReportOptionKeep.*" "TRANS_REPORT_OPTION_LOCAL=set:1")
