@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "report/QLxReportResourceMap.h"
 #include "services/QLxModuleStatics.h"
 #include "services/QLxResourceMapHandle.h"
 
@@ -34,5 +33,4 @@ void InitTransResultResMap() {
     QLxResourceIdMapInterface& map = QLxResourceMapHandle::Get();
     for (const CodeId& row : kTransResultIds) map.AddToMap(QLxMsgType(row.code, errorClass), row.id);
   }
-  QLxReportResourceHandle::Get().InitReportResMap();
 }
