@@ -19,14 +19,16 @@
 #include "report/QLxValidationPropertiesReporter.h"
 #include "report/TranslationReporterDiagnostics.h"
 #include "services/QLxCommonUtils.h"
+#include "services/QLxMessageIds.h"
 #include "services/QLxOptionsManager.h"
 #include "services/QLxStrUtils.h"
+
+using namespace QLxMessageIds;
 
 namespace {
 
 // The first host build whose transcripts were recorded with reports made.
 constexpr LONG kFirstReportingBuild = 110182001;
-constexpr DWORD kEmbeddedReportNameId = 0x604A01DC;
 constexpr int kEmbeddedOleObject = 2;
 // The document type under which a document's path is classified.
 constexpr int kDocumentPathType = 64;
@@ -99,7 +101,7 @@ bool QLxTransReportBase::EmbedReportInDocument(const std::wstring& path, YKxScen
 }
 
 CString QLxTransReportBase::MakeUniqueItemName(YKxSceneDoc* doc) {
-  const CString base = QLxCommonUtils::LoadStringW(kEmbeddedReportNameId);
+  const CString base = QLxCommonUtils::LoadStringW(IDS_QL_REPORT_EMBEDDED_NAME);
   if (!HasEmbeddedItemNamed(doc, base)) return base;
   for (int n = 2;; ++n) {
     CString candidate;
