@@ -41,17 +41,18 @@ bool QLxTransReportBase::IsTranscriptingReplayBuildPostTranslationReportBuild() 
 }
 
 void QLxTransReportBase::SetItemsAndAddIntoDoc(YKxSceneDoc* doc, bool replaying, bool notAssembly,
-                                               const std::wstring& units, unsigned long triangles,
+                                               const std::wstring& units, DWORD triangles,
                                                const std::wstring& author, const std::wstring& sendingSystem,
-                                               bool f2, bool f3, bool f4, bool f5, bool f6, YKxSceneDoc* doc2,
-                                               bool f7, QLxValidationPropertiesReporter* validation,
+                                               bool surfaceBuilderChoice, bool importTypeKnown, bool associative,
+                                               bool tessellation, bool color, YKxSceneDoc* doc2, bool meshGroup,
+                                               QLxValidationPropertiesReporter* validation,
                                                const std::vector<std::wstring>* migrationWarnings) {
   SaveDateAndTime();
-  RecordImportOptions(notAssembly, f2, f3, f4, f5, f6, f7);
+  RecordImportOptions(notAssembly, surfaceBuilderChoice, importTypeKnown, associative, tessellation, color, meshGroup);
   SetSendingSystem(sendingSystem);
   SetUnits(units);
   SetAuthor(author);
-  SetTriangleNumber(static_cast<ULONG>(triangles));
+  SetTriangleNumber(triangles);
   SetMigrationWarnings(migrationWarnings);
   if (validation) validation->getReportData(m_output);
   if (!EndReport()) return;

@@ -41,26 +41,28 @@ NQxXmlElement named(const wchar_t* name, const std::wstring& text) {
 
 }  // namespace
 
-void QLxTransReportBase::RecordImportOptions(bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7) {
+void QLxTransReportBase::RecordImportOptions(bool notAssembly, bool surfaceBuilderChoice, bool importTypeKnown,
+                                             bool associative, bool tessellation, bool color, bool meshGroup) {
   NQxXmlElement options(L"Options");
   const std::wstring notAvailable = message(IDS_QL_REPORT_NOTAVAILABLE);
   const QLxOptionsManager* manager = m_options;
 
   options.push_back(manager ? MakeImportElementsElement(*manager) : NQxXmlElement());
-  options.push_back(manager ? MakeMetaPartsElement(*manager, f1) : NQxXmlElement(L"MetaParts"));
-  // Both builders of the surface choice give the same element; f2 only chose
-  // between them.
-  (void)f2;
-  options.push_back(manager ? MakeCreateSurfaceAsElement(*manager, f1) : NQxXmlElement());
+  options.push_back(manager ? MakeMetaPartsElement(*manager, notAssembly) : NQxXmlElement(L"MetaParts"));
+  // Both builders of the surface choice give the same element.
+  (void)surfaceBuilderChoice;
+  options.push_back(manager ? MakeCreateSurfaceAsElement(*manager, notAssembly) : NQxXmlElement());
 
   std::wstring importType;
-  if (manager) importType = !f3 ? notAvailable : message(f4 ? IDS_QL_REPORT_ASSOCIATIVE : IDS_QL_REPORT_ASSOCIATIVENON);
+  if (manager)
+    importType = !importTypeKnown ? notAvailable
+                                  : message(associative ? IDS_QL_REPORT_ASSOCIATIVE : IDS_QL_REPORT_ASSOCIATIVENON);
   options.push_back(named(L"ImportType", importType));
 
-  if (f5)
+  if (tessellation)
     options.push_back(manager ? MakeTessellationDetailElement(*manager) : NQxXmlElement(L"TessellationDetail"));
-  if (f6) options.push_back(manager ? MakeColorElement(*manager) : NQxXmlElement(L"Color"));
-  if (f7) options.push_back(manager ? MakeMeshGroupElement(*manager) : NQxXmlElement(L"MeshGroup"));
+  if (color) options.push_back(manager ? MakeColorElement(*manager) : NQxXmlElement(L"Color"));
+  if (meshGroup) options.push_back(manager ? MakeMeshGroupElement(*manager) : NQxXmlElement(L"MeshGroup"));
 
   m_input.push_back(options);
 }
@@ -95,7 +97,7 @@ NQxXmlElement QLxTransReportBase::MakeImportElementsElement(const QLxOptionsMana
   return elements;
 }
 
-NQxXmlElement QLxTransReportBase::MakeMetaPartsElement(const QLxOptionsManager& options, bool f1) const {
+NQxXmlElement QLxTransReportBase::MakeMetaPartsElement(const QLxOptionsManager& options, bool notAssembly) const {
   QLxOptionsValue kelb;
   DWORD id = 0;
   if (!supported(options, eQLxOptions::ImportKELB, kelb) || on(options, eQLxOptions::ExplodeMSB2Assm)) {
@@ -104,7 +106,7 @@ NQxXmlElement QLxTransReportBase::MakeMetaPartsElement(const QLxOptionsManager& 
     id = IDS_QL_REPORT_MULTIBODY;
   } else if (on(options, eQLxOptions::ImportAsAssembly)) {
     id = IDS_QL_REPORT_ASSEMBLY;
-  } else if (!insertImport(options) && !f1 &&
+  } else if (!insertImport(options) && !notAssembly &&
              (supported(options, eQLxOptions::ImportAsMultibody) ||
               supported(options, eQLxOptions::ImportAsAssembly) || !kelb.as_bool())) {
     id = IDS_QL_REPORT_ASSEMBLY;
@@ -114,11 +116,11 @@ NQxXmlElement QLxTransReportBase::MakeMetaPartsElement(const QLxOptionsManager& 
   return named(L"MetaParts", message(id));
 }
 
-NQxXmlElement QLxTransReportBase::MakeCreateSurfaceAsElement(const QLxOptionsManager& options, bool f1) const {
+NQxXmlElement QLxTransReportBase::MakeCreateSurfaceAsElement(const QLxOptionsManager& options, bool notAssembly) const {
   DWORD id = 0;
   if (!supported(options, eQLxOptions::CreateSurfIndex)) {
     id = IDS_QL_REPORT_NOTAVAILABLE;
-  } else if (on(options, eQLxOptions::ImportKELB) && !insertImport(options) && !f1) {
+  } else if (on(options, eQLxOptions::ImportKELB) && !insertImport(options) && !notAssembly) {
     id = IDS_QL_REPORT_SURFACE_COMPOSITE;
   } else {
     switch (longValue(options, eQLxOptions::CreateSurfIndex)) {

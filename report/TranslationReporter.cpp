@@ -86,7 +86,7 @@ void TranslationReporter::SetZEPEvents(const std::vector<ZEP::Event*>& events) {
   m_events = std::move(next);
 }
 
-void TranslationReporter::SetTranslationType(unsigned long type) {
+void TranslationReporter::SetTranslationType(DWORD type) {
   if (m_report) m_report->SetTranslationType(static_cast<QLxTransReportBase::ETranslationType>(type));
 }
 
@@ -117,7 +117,7 @@ std::wstring TranslationReporter::GetTranslationReport(
       units = GetUnitString(doc);
     const std::wstring author = properties ? properties->author : std::wstring();
     const std::wstring sendingSystem = properties ? properties->sendingSystem : std::wstring();
-    const unsigned long triangles = properties ? properties->triangleNumber : 0;
+    const DWORD triangles = properties ? properties->triangleNumber : 0;
 
     m_report->SetItemsAndAddIntoDoc(doc, replaying, !m_assembly, units, triangles, author, sendingSystem, false,
                                     importTypeKnown, associative, tessellation, color, doc2, meshGroup, validation,
