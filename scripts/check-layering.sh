@@ -16,11 +16,11 @@ declare -A allowed=(
   [document]="services document"
   [pmi]="services report document pmi"
   [module]="services report document pmi module"
-  [resources]="services"
+  [resources]="services resources"
 )
 
 status=0
-for folder in "${!allowed[@]}"; do
+for folder in services report document pmi module resources; do
   [[ -d $folder ]] || continue
   while IFS= read -r hit; do
     target=$(sed -E 's/^[^:]*:[0-9]+:[^"]*"([^"/]+)\/.*/\1/' <<<"$hit")
