@@ -2,6 +2,7 @@
 // Helpers on the host's documents and on the automation option maps that
 // documents are created and opened with. Static functions only; each group of
 // functions lives in a source file of its own (QLxVrnUtils<Group>.cpp).
+// Not locked: the helpers and their process-wide state are used by one thread at a time.
 #include <string>
 #include <vector>
 

@@ -16,6 +16,7 @@
 #include "ExampleOptions.h"
 #include "ExampleProcessor.h"
 #include "ExampleTranslator.h"
+#include "module/QLxModule.h"
 #include "platform/standin/OleControls.h"
 #include "platform/standin/ShellControls.h"
 #include "platform/win/DriveMapping.h"
@@ -23,7 +24,6 @@
 #include "platform/zep/UTF8String.h"
 #include "report/PropertiesForTransReport.h"
 #include "report/TranslationReporter.h"
-#include "services/QLxModule.h"
 #include "services/QLxTransErrorList.h"
 #include "services/QLxZEPUtils.h"
 

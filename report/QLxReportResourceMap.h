@@ -4,6 +4,7 @@
 // these keys. There is one map, process-wide, reached through
 // QLxReportResourceHandle::Get(): empty after static initialisation, filled
 // with its 66 keys when the module attaches.
+// Filled once, at module attach; after that only read, from any thread.
 #include <map>
 #include <string>
 

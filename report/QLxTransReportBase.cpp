@@ -2,6 +2,7 @@
 // the texts of severities and kinds, and the completion of the tree.
 #include "report/QLxTransReportBase.h"
 
+#include <iterator>
 #include <locale>
 #include <mutex>
 #include <sstream>
@@ -14,7 +15,10 @@
 #include "report/QLxReportText.h"
 #include "services/QLxCommonUtils.h"
 #include "services/QLxErrorLog.h"
+#include "services/QLxMessageIds.h"
 #include "services/QLxOptionsManager.h"
+
+using namespace QLxMessageIds;
 
 QLxTransReportBase::QLxTransReportBase(QLxOptionsManager* options)
     : m_timer(std::make_unique<TranslationTimer>()),
@@ -166,50 +170,40 @@ std::wstring QLxTransReportBase::FormatReportNumber(ULONG n) { return formatNumb
 
 // --- Texts by message id ----------------------------------------------------------------
 
-namespace {
-constexpr DWORD kUnknownTextId = 0x604A022C;
-}
-
 std::wstring QLxTransReportBase::GetSeverityText(int severity) {
-  DWORD id = kUnknownTextId;
+  DWORD id = IDS_QL_REPORT_UNKNOWN;
   switch (severity) {
-    case 1: id = 0x604A0229; break;
-    case 2: id = 0x604A022A; break;
-    case 3: id = 0x604A0221; break;
-    case 4: id = 0x604A01DE; break;
-    case 5: id = 0x604A022B; break;
+    case 1: id = IDS_QL_REPORT_STATUSERR; break;
+    case 2: id = IDS_QL_REPORT_STATUSWARN; break;
+    case 3: id = IDS_QL_REPORT_MESSAGE; break;
+    case 4: id = IDS_QL_REPORT_STATUSINFO; break;
+    case 5: id = IDS_QL_REPORT_STATUSDBG; break;
     default: break;
   }
   return ZOx::LoadZOxMessage(id);
 }
 
 std::wstring QLxTransReportBase::GetTranslationTypeText(ETranslationType type) {
+  // The texts of the translation types 1 to 21.
+  static constexpr DWORD kTypeIds[] = {
+      IDS_QL_REPORT_TRANSTYPE_1,  IDS_QL_REPORT_TRANSTYPE_2,  IDS_QL_REPORT_TRANSTYPE_3,  IDS_QL_REPORT_TRANSTYPE_4,
+      IDS_QL_REPORT_TRANSTYPE_5,  IDS_QL_REPORT_TRANSTYPE_6,  IDS_QL_REPORT_TRANSTYPE_7,  IDS_QL_REPORT_TRANSTYPE_8,
+      IDS_QL_REPORT_TRANSTYPE_9,  IDS_QL_REPORT_TRANSTYPE_10, IDS_QL_REPORT_TRANSTYPE_11, IDS_QL_REPORT_TRANSTYPE_12,
+      IDS_QL_REPORT_TRANSTYPE_13, IDS_QL_REPORT_TRANSTYPE_14, IDS_QL_REPORT_TRANSTYPE_15, IDS_QL_REPORT_TRANSTYPE_16,
+      IDS_QL_REPORT_TRANSTYPE_17, IDS_QL_REPORT_TRANSTYPE_18, IDS_QL_REPORT_TRANSTYPE_19, IDS_QL_REPORT_TRANSTYPE_20,
+      IDS_QL_REPORT_TRANSTYPE_21,
+  };
   const int n = static_cast<int>(type);
-  DWORD id = kUnknownTextId;
-  if (n >= 1 && n <= 13) {
-    id = 0x604A01F1u + static_cast<DWORD>(n);
-  } else {
-    switch (n) {
-      case 14: id = 0x604A0259; break;
-      case 15: id = 0x604A0264; break;
-      case 16: id = 0x604A0269; break;
-      case 17: id = 0x604A026B; break;
-      case 18: id = 0x604A026C; break;
-      case 19: id = 0x604A0288; break;
-      case 20: id = 0x604A028B; break;
-      case 21: id = 0x604A028E; break;
-      default: break;
-    }
-  }
-  return ZOx::LoadZOxMessage(id);
+  const bool known = n >= 1 && n <= static_cast<int>(std::size(kTypeIds));
+  return ZOx::LoadZOxMessage(known ? kTypeIds[n - 1] : IDS_QL_REPORT_UNKNOWN);
 }
 
 std::wstring QLxTransReportBase::GetOutputFileTypeText(EOutputFileType type) {
-  DWORD id = kUnknownTextId;
+  DWORD id = IDS_QL_REPORT_UNKNOWN;
   switch (static_cast<int>(type)) {
-    case 0: id = 0x604A01E1; break;
-    case 1: id = 0x604A01E2; break;
-    case 2: id = 0x604A01E3; break;
+    case 0: id = IDS_QL_REPORT_PART; break;
+    case 1: id = IDS_QL_REPORT_ASSEMBLY; break;
+    case 2: id = IDS_QL_REPORT_DRAWING; break;
     default: break;
   }
   return QLxCommonUtils::LoadZOxString(id);

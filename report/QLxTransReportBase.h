@@ -23,6 +23,7 @@
 // when nothing was written. EndReport is called once per report.
 // SetItemsAndAddIntoDoc runs steps 5 and 6 and then embeds the file in the
 // document, opens it for the user and keeps or deletes it (see there).
+// The report is used by one thread at a time (one translation runs at a time).
 #include <cstdint>
 #include <list>
 #include <map>
@@ -110,7 +111,7 @@ class QLxTransReportBase {
   bool Save() const;
 
   // --- end of the translation --------------------------------------------------------
-  // The final phase: the date and time, the options (f2 to f7 as for
+  // The final phase: the date and time, the options (as for
   // RecordImportOptions), the Input texts, migration warnings and validation
   // data; then EndReport. When the file was written it is embedded in the
   // document (in doc2 when doc's path is a library path) unless the report is
@@ -121,9 +122,9 @@ class QLxTransReportBase {
   // override says keep, it was opened with prompting allowed, or the
   // embedding request failed (the file is the only copy then).
   void SetItemsAndAddIntoDoc(YKxSceneDoc* doc, bool replaying, bool notAssembly, const std::wstring& units,
-                             unsigned long triangles, const std::wstring& author, const std::wstring& sendingSystem,
-                             bool f2, bool f3, bool f4, bool f5, bool f6, YKxSceneDoc* doc2, bool f7,
-                             QLxValidationPropertiesReporter* validation,
+                             DWORD triangles, const std::wstring& author, const std::wstring& sendingSystem,
+                             bool surfaceBuilderChoice, bool importTypeKnown, bool associative, bool tessellation,
+                             bool color, YKxSceneDoc* doc2, bool meshGroup, QLxValidationPropertiesReporter* validation,
                              const std::vector<std::wstring>* migrationWarnings);
   // While a transcript is replayed: whether the host that recorded it already
   // made reports (build 110182001 or later); false without a transcript manager.
@@ -154,9 +155,12 @@ class QLxTransReportBase {
   void SetTriangleNumber(ULONG n);
   void SetMigrationWarnings(const std::vector<std::wstring>* warnings);
   void SaveDateAndTime();
-  // f1 not an assembly translation, f2 unused choice of builder, f3 import type
-  // known, f4 associative, f5 TessellationDetail, f6 Color, f7 MeshGroup.
-  void RecordImportOptions(bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7);
+  // notAssembly: not an assembly translation; surfaceBuilderChoice: which of two
+  // equivalent builders makes the surface choice (unused); importTypeKnown and
+  // associative: the import type; tessellation, color, meshGroup: add the
+  // TessellationDetail, Color and MeshGroup elements.
+  void RecordImportOptions(bool notAssembly, bool surfaceBuilderChoice, bool importTypeKnown, bool associative,
+                           bool tessellation, bool color, bool meshGroup);
   void StartTranslationTimer();
   void StopAndRecordTranslationTimer();
   bool EndReport();
@@ -197,8 +201,8 @@ class QLxTransReportBase {
 
   NQxXmlElement MakeImportElementsElement(const QLxOptionsManager& options) const;
   static NQxXmlElement MakeImportElement(const std::wstring& text);
-  NQxXmlElement MakeMetaPartsElement(const QLxOptionsManager& options, bool f1) const;
-  NQxXmlElement MakeCreateSurfaceAsElement(const QLxOptionsManager& options, bool f1) const;
+  NQxXmlElement MakeMetaPartsElement(const QLxOptionsManager& options, bool notAssembly) const;
+  NQxXmlElement MakeCreateSurfaceAsElement(const QLxOptionsManager& options, bool notAssembly) const;
   NQxXmlElement MakeTessellationDetailElement(const QLxOptionsManager& options) const;
   NQxXmlElement MakeColorElement(const QLxOptionsManager& options) const;
   NQxXmlElement MakeMeshGroupElement(const QLxOptionsManager& options) const;

@@ -19,14 +19,16 @@
 #include "report/QLxValidationPropertiesReporter.h"
 #include "report/TranslationReporterDiagnostics.h"
 #include "services/QLxCommonUtils.h"
+#include "services/QLxMessageIds.h"
 #include "services/QLxOptionsManager.h"
 #include "services/QLxStrUtils.h"
+
+using namespace QLxMessageIds;
 
 namespace {
 
 // The first host build whose transcripts were recorded with reports made.
 constexpr LONG kFirstReportingBuild = 110182001;
-constexpr DWORD kEmbeddedReportNameId = 0x604A01DC;
 constexpr int kEmbeddedOleObject = 2;
 // The document type under which a document's path is classified.
 constexpr int kDocumentPathType = 64;
@@ -39,17 +41,18 @@ bool QLxTransReportBase::IsTranscriptingReplayBuildPostTranslationReportBuild() 
 }
 
 void QLxTransReportBase::SetItemsAndAddIntoDoc(YKxSceneDoc* doc, bool replaying, bool notAssembly,
-                                               const std::wstring& units, unsigned long triangles,
+                                               const std::wstring& units, DWORD triangles,
                                                const std::wstring& author, const std::wstring& sendingSystem,
-                                               bool f2, bool f3, bool f4, bool f5, bool f6, YKxSceneDoc* doc2,
-                                               bool f7, QLxValidationPropertiesReporter* validation,
+                                               bool surfaceBuilderChoice, bool importTypeKnown, bool associative,
+                                               bool tessellation, bool color, YKxSceneDoc* doc2, bool meshGroup,
+                                               QLxValidationPropertiesReporter* validation,
                                                const std::vector<std::wstring>* migrationWarnings) {
   SaveDateAndTime();
-  RecordImportOptions(notAssembly, f2, f3, f4, f5, f6, f7);
+  RecordImportOptions(notAssembly, surfaceBuilderChoice, importTypeKnown, associative, tessellation, color, meshGroup);
   SetSendingSystem(sendingSystem);
   SetUnits(units);
   SetAuthor(author);
-  SetTriangleNumber(static_cast<ULONG>(triangles));
+  SetTriangleNumber(triangles);
   SetMigrationWarnings(migrationWarnings);
   if (validation) validation->getReportData(m_output);
   if (!EndReport()) return;
@@ -99,7 +102,7 @@ bool QLxTransReportBase::EmbedReportInDocument(const std::wstring& path, YKxScen
 }
 
 CString QLxTransReportBase::MakeUniqueItemName(YKxSceneDoc* doc) {
-  const CString base = QLxCommonUtils::LoadStringW(kEmbeddedReportNameId);
+  const CString base = QLxCommonUtils::LoadStringW(IDS_QL_REPORT_EMBEDDED_NAME);
   if (!HasEmbeddedItemNamed(doc, base)) return base;
   for (int n = 2;; ++n) {
     CString candidate;

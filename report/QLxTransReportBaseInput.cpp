@@ -4,11 +4,13 @@
 #include "report/QLxTransReportBase.h"
 #include "report/QLxReportText.h"
 #include "services/QLxCommonUtils.h"
+#include "services/QLxMessageIds.h"
 #include "services/QLxOptionsManager.h"
+
+using namespace QLxMessageIds;
 
 namespace {
 
-constexpr DWORD kNotAvailableId = 0x604A022F;  // IDS_QL_REPORT_NOTAVAILABLE
 
 std::wstring message(DWORD id) { return ZOx::LoadZOxMessage(id); }
 
@@ -40,26 +42,28 @@ NQxXmlElement named(const wchar_t* name, const std::wstring& text) {
 
 }  // namespace
 
-void QLxTransReportBase::RecordImportOptions(bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7) {
+void QLxTransReportBase::RecordImportOptions(bool notAssembly, bool surfaceBuilderChoice, bool importTypeKnown,
+                                             bool associative, bool tessellation, bool color, bool meshGroup) {
   NQxXmlElement options(L"Options");
-  const std::wstring notAvailable = message(kNotAvailableId);
+  const std::wstring notAvailable = message(IDS_QL_REPORT_NOTAVAILABLE);
   const QLxOptionsManager* manager = m_options;
 
   options.push_back(manager ? MakeImportElementsElement(*manager) : NQxXmlElement());
-  options.push_back(manager ? MakeMetaPartsElement(*manager, f1) : NQxXmlElement(L"MetaParts"));
-  // Both builders of the surface choice give the same element; f2 only chose
-  // between them.
-  (void)f2;
-  options.push_back(manager ? MakeCreateSurfaceAsElement(*manager, f1) : NQxXmlElement());
+  options.push_back(manager ? MakeMetaPartsElement(*manager, notAssembly) : NQxXmlElement(L"MetaParts"));
+  // Both builders of the surface choice give the same element.
+  (void)surfaceBuilderChoice;
+  options.push_back(manager ? MakeCreateSurfaceAsElement(*manager, notAssembly) : NQxXmlElement());
 
   std::wstring importType;
-  if (manager) importType = !f3 ? notAvailable : message(f4 ? 0x604A020A : 0x604A020B);
+  if (manager)
+    importType = !importTypeKnown ? notAvailable
+                                  : message(associative ? IDS_QL_REPORT_ASSOCIATIVE : IDS_QL_REPORT_ASSOCIATIVENON);
   options.push_back(named(L"ImportType", importType));
 
-  if (f5)
+  if (tessellation)
     options.push_back(manager ? MakeTessellationDetailElement(*manager) : NQxXmlElement(L"TessellationDetail"));
-  if (f6) options.push_back(manager ? MakeColorElement(*manager) : NQxXmlElement(L"Color"));
-  if (f7) options.push_back(manager ? MakeMeshGroupElement(*manager) : NQxXmlElement(L"MeshGroup"));
+  if (color) options.push_back(manager ? MakeColorElement(*manager) : NQxXmlElement(L"Color"));
+  if (meshGroup) options.push_back(manager ? MakeMeshGroupElement(*manager) : NQxXmlElement(L"MeshGroup"));
 
   m_input.push_back(options);
 }
@@ -94,68 +98,65 @@ NQxXmlElement QLxTransReportBase::MakeImportElementsElement(const QLxOptionsMana
   return elements;
 }
 
-NQxXmlElement QLxTransReportBase::MakeMetaPartsElement(const QLxOptionsManager& options, bool f1) const {
-  constexpr DWORD kMultiBody = 0x604A0261;
-  constexpr DWORD kAssembly = 0x604A01E2;
+NQxXmlElement QLxTransReportBase::MakeMetaPartsElement(const QLxOptionsManager& options, bool notAssembly) const {
   QLxOptionsValue kelb;
   DWORD id = 0;
   if (!supported(options, eQLxOptions::ImportKELB, kelb) || on(options, eQLxOptions::ExplodeMSB2Assm)) {
-    id = kNotAvailableId;
+    id = IDS_QL_REPORT_NOTAVAILABLE;
   } else if (on(options, eQLxOptions::ImportAsMultibody)) {
-    id = kMultiBody;
+    id = IDS_QL_REPORT_MULTIBODY;
   } else if (on(options, eQLxOptions::ImportAsAssembly)) {
-    id = kAssembly;
-  } else if (!insertImport(options) && !f1 &&
+    id = IDS_QL_REPORT_ASSEMBLY;
+  } else if (!insertImport(options) && !notAssembly &&
              (supported(options, eQLxOptions::ImportAsMultibody) ||
               supported(options, eQLxOptions::ImportAsAssembly) || !kelb.as_bool())) {
-    id = kAssembly;
+    id = IDS_QL_REPORT_ASSEMBLY;
   } else {
-    id = longValue(options, eQLxOptions::ImportKELBIndex) == 1 ? 0x604A0260 : kMultiBody;
+    id = longValue(options, eQLxOptions::ImportKELBIndex) == 1 ? IDS_QL_REPORT_SINGLEBODY : IDS_QL_REPORT_MULTIBODY;
   }
   return named(L"MetaParts", message(id));
 }
 
-NQxXmlElement QLxTransReportBase::MakeCreateSurfaceAsElement(const QLxOptionsManager& options, bool f1) const {
-  constexpr DWORD kComposite = 0x604A01ED;
+NQxXmlElement QLxTransReportBase::MakeCreateSurfaceAsElement(const QLxOptionsManager& options, bool notAssembly) const {
   DWORD id = 0;
   if (!supported(options, eQLxOptions::CreateSurfIndex)) {
-    id = kNotAvailableId;
-  } else if (on(options, eQLxOptions::ImportKELB) && !insertImport(options) && !f1) {
-    id = kComposite;
+    id = IDS_QL_REPORT_NOTAVAILABLE;
+  } else if (on(options, eQLxOptions::ImportKELB) && !insertImport(options) && !notAssembly) {
+    id = IDS_QL_REPORT_SURFACE_COMPOSITE;
   } else {
     switch (longValue(options, eQLxOptions::CreateSurfIndex)) {
-      case 0: id = 0x604A0200; break;
-      case 2: id = 0x604A01EE; break;
-      case 3: id = 0x604A0206; break;
-      case 4: id = 0x604A0207; break;
-      default: id = kComposite; break;  // 1 and every unknown choice
+      case 0: id = IDS_QL_REPORT_SURFACE_INDIVIDUAL; break;
+      case 2: id = IDS_QL_REPORT_SURFACE_QUILT; break;
+      case 3: id = IDS_QL_REPORT_SURFACE_STITCHED; break;
+      case 4: id = IDS_QL_REPORT_SURFACE_SOLID; break;
+      default: id = IDS_QL_REPORT_SURFACE_COMPOSITE; break;  // 1 and every unknown choice
     }
   }
   return named(L"CreateSurfaceAs", message(id));
 }
 
 NQxXmlElement QLxTransReportBase::MakeTessellationDetailElement(const QLxOptionsManager& options) const {
-  std::wstring text = message(kNotAvailableId);
+  std::wstring text = message(IDS_QL_REPORT_NOTAVAILABLE);
   if (on(options, eQLxOptions::ImportMeshes) && supported(options, eQLxOptions::TessellationDetailIndex)) {
     const bool low = longValue(options, eQLxOptions::TessellationDetailIndex) == 0;
-    text = QLxCommonUtils::LoadStringW(low ? 0x604A0256u : 0x604A0257u).str();
+    text = QLxCommonUtils::LoadStringW(low ? IDS_QL_REPORT_TESSELLATION_LOW : IDS_QL_REPORT_TESSELLATION_HIGH).str();
   }
   return named(L"TessellationDetail", text);
 }
 
 NQxXmlElement QLxTransReportBase::MakeColorElement(const QLxOptionsManager& options) const {
   QLxOptionsValue color;
-  DWORD id = kNotAvailableId;
+  DWORD id = IDS_QL_REPORT_NOTAVAILABLE;
   if (supported(options, eQLxOptions::ImportColor, color))
-    id = !color.as_bool() ? 0x604A0254
-         : longValue(options, eQLxOptions::ImportColorIndex) == 0 ? 0x604A0252
-                                                                   : 0x604A0253;
+    id = !color.as_bool() ? IDS_QL_REPORT_COLOR_NOTIMPORT
+         : longValue(options, eQLxOptions::ImportColorIndex) == 0 ? IDS_QL_REPORT_COLOR_PART
+                                                                   : IDS_QL_REPORT_COLOR_FACE;
   return named(L"Color", message(id));
 }
 
 NQxXmlElement QLxTransReportBase::MakeMeshGroupElement(const QLxOptionsManager& options) const {
   QLxOptionsValue split;
-  DWORD id = kNotAvailableId;
-  if (supported(options, eQLxOptions::SplitGroup, split)) id = split.as_bool() ? 0x604A022D : 0x604A022E;
+  DWORD id = IDS_QL_REPORT_NOTAVAILABLE;
+  if (supported(options, eQLxOptions::SplitGroup, split)) id = split.as_bool() ? IDS_QL_REPORT_YES : IDS_QL_REPORT_NO;
   return named(L"MeshGroup", message(id));
 }

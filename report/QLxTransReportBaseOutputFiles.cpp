@@ -69,8 +69,8 @@ bool getProperty(IDispatch* object, DISPID member, VARTYPE type, CComVariant& va
 
 QLxTransReportBase::EOutputFileType outputKind(LONG documentType) {
   switch (documentType) {
-    case 0x3003: return QLxTransReportBase::kAssemblyOutput;
-    case 0x3004: return QLxTransReportBase::kDrawingOutput;
+    case kYKxAutomationAssemblyDocument: return QLxTransReportBase::kAssemblyOutput;
+    case kYKxAutomationDrawingDocument: return QLxTransReportBase::kDrawingOutput;
     default: return QLxTransReportBase::kPartOutput;
   }
 }

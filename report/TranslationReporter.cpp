@@ -10,8 +10,11 @@
 #include "report/QLxTransReportSingleton.h"
 #include "report/TranslationReporterMessages.h"
 #include "services/QLxCommonUtils.h"
+#include "services/QLxMessageIds.h"
 #include "services/QLxOptionListTypes.h"
 #include "services/QLxOptionsManager.h"
+
+using namespace QLxMessageIds;
 
 // One share per process-wide report: every reporter that uses the report holds
 // it, and the last one to let go destroys the report (unless it was replaced
@@ -83,7 +86,7 @@ void TranslationReporter::SetZEPEvents(const std::vector<ZEP::Event*>& events) {
   m_events = std::move(next);
 }
 
-void TranslationReporter::SetTranslationType(unsigned long type) {
+void TranslationReporter::SetTranslationType(DWORD type) {
   if (m_report) m_report->SetTranslationType(static_cast<QLxTransReportBase::ETranslationType>(type));
 }
 
@@ -114,7 +117,7 @@ std::wstring TranslationReporter::GetTranslationReport(
       units = GetUnitString(doc);
     const std::wstring author = properties ? properties->author : std::wstring();
     const std::wstring sendingSystem = properties ? properties->sendingSystem : std::wstring();
-    const unsigned long triangles = properties ? properties->triangleNumber : 0;
+    const DWORD triangles = properties ? properties->triangleNumber : 0;
 
     m_report->SetItemsAndAddIntoDoc(doc, replaying, !m_assembly, units, triangles, author, sendingSystem, false,
                                     importTypeKnown, associative, tessellation, color, doc2, meshGroup, validation,
@@ -153,12 +156,12 @@ std::wstring TranslationReporter::GetUnitString(YKxSceneDoc* doc) const {
   }
   DWORD id = 0;
   switch (unit) {
-    case eImportUnitInch: id = 0x604A01E9; break;
-    case eImportUnitFoot: id = 0x604A01E8; break;
-    case eImportUnitCentimeter: id = 0x604A01E5; break;
-    case eImportUnitMillimeter: id = 0x604A01E6; break;
-    case eImportUnitMeter: id = 0x604A01E4; break;
-    case eImportUnitMicrometer: id = 0x604A01E7; break;
+    case eImportUnitInch: id = IDS_QL_UNIT_INCH; break;
+    case eImportUnitFoot: id = IDS_QL_UNIT_FOOT; break;
+    case eImportUnitCentimeter: id = IDS_QL_UNIT_CENTIMETER; break;
+    case eImportUnitMillimeter: id = IDS_QL_UNIT_MILLIMETER; break;
+    case eImportUnitMeter: id = IDS_QL_UNIT_METER; break;
+    case eImportUnitMicrometer: id = IDS_QL_UNIT_MICROMETER; break;
     default: return {};
   }
   return QLxCommonUtils::LoadStringW(id).str();

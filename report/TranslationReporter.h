@@ -19,11 +19,13 @@
 // reporter holds it any more, and the report is destroyed when the last
 // reporter sharing it goes (a second reporter made while one lives shares its
 // report too). Never throws to the translator.
+// A reporter, and every reporter sharing its report, is used by one thread at a time.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/win/WinTypes.h"
 #include "platform/zep/UTF8String.h"
 #include "report/PropertiesForTransReport.h"
 #include "services/QLxTransErrorList.h"
@@ -50,7 +52,7 @@ class TranslationReporter {
   void SetZEPEvents(const std::vector<ZEP::Event*>& events);
   void SetAssemblyFlag(bool assembly) { m_assembly = assembly; }
   void SetEventHistoryListener(ZEP::EventHistoryListener* listener) { m_listener = listener; }
-  void SetTranslationType(unsigned long type);
+  void SetTranslationType(DWORD type);
 
   // The main entry, once after the translation. The arguments, in order:
   //  doc             the translated document; null gives ""

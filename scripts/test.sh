@@ -7,10 +7,12 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 # The platform stand-ins never reach into the library.
-if grep -rnE '#include "(services|report|document|pmi)/' platform; then
+if grep -rnE '#include "(services|report|document|pmi|module)/' platform; then
   echo "platform/ must not include library headers" >&2
   exit 1
 fi
+# Each library folder includes only the folders below it.
+bash scripts/check-layering.sh
 
 jobs=$(nproc)
 run() {

@@ -4,7 +4,10 @@
 
 #include "platform/win/CodePage.h"
 #include "platform/zox/ZOx.h"
+#include "services/QLxMessageIds.h"
 #include "services/QLxResourceMapHandle.h"
+
+using namespace QLxMessageIds;
 
 namespace {
 
@@ -28,11 +31,11 @@ bool toWide(const char* text, wchar_t* out, int outChars) {
 
 DWORD severityLabelId(QLxErrorClass::errorSeverity severity) {
   switch (severity) {
-    case QLxErrorClass::SeverityNone: return 0x604A01B7;
-    case QLxErrorClass::SeverityError: return 0x604A01A2;
-    case QLxErrorClass::SeverityWarning: return 0x604A01BC;
-    case QLxErrorClass::SeverityMessage: return 0x604A01AA;
-    case QLxErrorClass::SeverityDebug: return 0x604A0199;
+    case QLxErrorClass::SeverityNone: return IDS_QL_SEVERITY_NONE;
+    case QLxErrorClass::SeverityError: return IDS_QL_SEVERITY_ERROR;
+    case QLxErrorClass::SeverityWarning: return IDS_QL_SEVERITY_WARNING;
+    case QLxErrorClass::SeverityMessage: return IDS_QL_SEVERITY_MESSAGE;
+    case QLxErrorClass::SeverityDebug: return IDS_QL_SEVERITY_DEBUG;
     default: return 0;
   }
 }

@@ -1,6 +1,6 @@
 // Finding an open document that already holds an import target.
-#include "document/QLxVrnUtils.h"
 #include "services/QLxCommonUtils.h"
+#include "services/QLxDocumentHooks.h"
 #include "services/QLxKJxClientContext.h"
 #include "services/QLxOptionsManager.h"
 
@@ -20,7 +20,8 @@ bool IsFileAlreadyOpen(const std::wstring& file, QLxOptionsManager* options, boo
   if (insertImport) return false;
 
   CString name = GetFileDisplayName(CString(file));
-  YKxSceneDoc* found = QLxVrnUtils::IsOpenInDocument(options, name, checkOpen && !importKelb, multibody);
+  YKxSceneDoc* found =
+      QLxDocumentHooks::Get().isOpenInDocument(options, name, checkOpen && !importKelb, multibody);
   if (openDoc) *openDoc = found;
   if (!found) return false;
   if (!placeComponent && context && found->GetFirstViewPosition()) context->ActivateDocument(found);

@@ -7,7 +7,7 @@
 #include "platform/mfc/CRect.h"
 #include "platform/zox/ZOx.h"
 #include "services/QLxCommonUtils.h"
-#include "services/QLxModule.h"
+#include "services/QLxModuleStatics.h"
 #include "services/QLxStrUtils.h"
 
 namespace {
@@ -56,7 +56,7 @@ std::wstring LoadZOxString(const ZOxStringResource& resource) {
 }
 
 std::wstring LoadZOxString(unsigned int id) {
-  return ZOx::LoadZOxMessage(QLxModule::GetResourceHandle(), id);
+  return ZOx::LoadZOxMessage(QLxModuleStatics::ResourceLibrary(), id);
 }
 
 void MoveControl(CDialog* dialog, int controlId, LONG delta, MoveDirection direction) {

@@ -9,11 +9,13 @@
 #include "platform/zox/ZOx.h"
 #include "platform/zox/ZOxSharedUtil.h"
 #include "platform/zox/ZOxUtil.h"
+#include "services/QLxMessageIds.h"
+
+using namespace QLxMessageIds;
 
 namespace {
 
 constexpr int kTextLimit = 256;
-constexpr DWORD kConstructionGroupPrefixId = 0x604A01DD;
 
 // The host's file preference for saving translation reports; 0 (none) when the
 // host has no preferences.
@@ -67,7 +69,7 @@ void InstallImportDefaults(QLxOptionsDataMap& defaults, eNeutralTransType transT
   add(eQLxOptions::ExplodeMSB2Assm, off);
   add(eQLxOptions::CEGroupLevel, QLxOptionsData(LONG(0)));
   add(eQLxOptions::CEPrefixCk, off);
-  add(eQLxOptions::CEPrefixString, text(ZOx::LoadZOxMessage(kConstructionGroupPrefixId)));
+  add(eQLxOptions::CEPrefixString, text(ZOx::LoadZOxMessage(IDS_QL_CONSTRUCTION_GROUP_PREFIX)));
   add(eQLxOptions::ImportUnit, QLxOptionsData(LONG(0)));
   add(eQLxOptions::CheckDuringLoad, off);
   add(eQLxOptions::AutoStitchAndPromote, off);

@@ -12,8 +12,9 @@
 //   9       true when the host is variant X (ZOxUtil::IsVarnholtX) and its file
 //           preference for saving translation reports is 1
 //   10      true when that preference is 2, or 1 on a host that is not variant X
-//   30      the localised text of message 0x604A01DD (the message facility of the
-//           module must be registered, as it is once the module is attached)
+//   30      the localised text of IDS_QL_CONSTRUCTION_GROUP_PREFIX (the message
+//           facility of the module must be registered, as it is once the
+//           module is attached)
 //   113     the running language id (ZOxSharedUtil::GetRunningLanguageID)
 // A host without preferences (KJxUtil::GetPreferences or GetFilePreferences
 // null) counts as having no report preference: 9 and 10 are false.

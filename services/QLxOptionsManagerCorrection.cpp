@@ -1,5 +1,5 @@
 // QLxOptionsManager: correction of the values read, and the destination folders.
-#include "document/QLxVrnUtils.h"
+#include "services/QLxDocumentHooks.h"
 #include "services/QLxOptionListTypes.h"
 #include "services/QLxOptionsManager.h"
 #include "services/QLxOptionsUtils.h"
@@ -48,7 +48,7 @@ void QLxOptionsManager::CorrectImportOptionsData(QLxOptionsDataType type, const 
   const LONG v = surf.m_lValue;
   if (surfRead) {
     bool keep = (v >= 0 && v <= 2) || v == 5 ||
-                ((v == 3 || v == 4) && QLxVrnUtils::IsConstructionEnvironmentEnabled());
+                ((v == 3 || v == 4) && QLxDocumentHooks::Get().isConstructionEnvironmentEnabled());
     if (!keep) UpdateOptionValue(CreateSurfIndex);
   }
   if (!extendedSurfaceChoices && (v == 2 || v == 4)) UpdateOptionValue(CreateSurfIndex);

@@ -3,16 +3,17 @@
 #include <string>
 
 #include "platform/zox/ZOx.h"
+#include "services/QLxMessageIds.h"
 #include "services/QLxOptionsManager.h"
 #include "services/QLxStrUtils.h"
 #include "services/eQLxOptions.h"
+
+using namespace QLxMessageIds;
 
 namespace QLxOptionsUtils {
 
 namespace {
 
-constexpr DWORD kImportedFolderNameId = 0x604A0209;
-constexpr DWORD kWorkspaceDisplayRootId = 0x604A01DF;
 
 bool supports(QLxOptionsManager* manager, eQLxOptions id) {
   QLxOptionsValue ignored;
@@ -35,7 +36,7 @@ void GetWorkspaceDest(const CString& source, QLxOptionsManager* manager, CString
       componentName = CString(std::move(component));
       assemblyName = CString(std::move(assembly));
     } else {
-      componentName = assemblyName = CString(ZOx::LoadZOxMessage(kImportedFolderNameId));
+      componentName = assemblyName = CString(ZOx::LoadZOxMessage(IDS_QL_IMPORTED_COMPONENTS_FOLDER));
     }
     componentName = QLxStrUtils::AddTrailingBackslash(componentName);
     assemblyName = QLxStrUtils::AddTrailingBackslash(assemblyName);
@@ -44,7 +45,7 @@ void GetWorkspaceDest(const CString& source, QLxOptionsManager* manager, CString
   componentFolder = QLxStrUtils::AddTrailingBackslash(workspace + componentName + subFolder);
   assemblyFolder = QLxStrUtils::AddTrailingBackslash(workspace + assemblyName + subFolder);
 
-  const CString displayRoot = CString(ZOx::LoadZOxMessage(kWorkspaceDisplayRootId)) + L"\\";
+  const CString displayRoot = CString(ZOx::LoadZOxMessage(IDS_QL_WORKSPACE_ROOT)) + L"\\";
   componentDisplay = QLxStrUtils::AddTrailingBackslash(displayRoot + componentName + subFolder);
   assemblyDisplay = QLxStrUtils::AddTrailingBackslash(displayRoot + assemblyName + subFolder);
 }

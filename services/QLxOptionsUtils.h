@@ -6,7 +6,7 @@
 //
 // Every folder given back ends in a backslash. The display folders are what a
 // dialog shows for the workspace destinations: the localised workspace root
-// (message 0x604A01DF) in place of the workspace folder.
+// (IDS_QL_WORKSPACE_ROOT) in place of the workspace folder.
 #include "platform/mfc/CString.h"
 
 class QLxOptionsManager;
@@ -17,9 +17,9 @@ namespace QLxOptionsUtils {
 //   workspace folder + imported folder name + source name without extension
 // for components and for assemblies, and the display folders built the same
 // way on the display root. The imported folder names are the host's
-// (ZOx::GetImportedFolderName), else both the localised text of message
-// 0x604A0209. When the manager supports option 123, neither the folder names
-// nor the source name are added.
+// (ZOx::GetImportedFolderName), else both the localised text of
+// IDS_QL_IMPORTED_COMPONENTS_FOLDER. When the manager supports option 123,
+// neither the folder names nor the source name are added.
 void GetWorkspaceDest(const CString& source, QLxOptionsManager* manager, CString& componentFolder,
                       CString& assemblyFolder, CString& componentDisplay, CString& assemblyDisplay);
 

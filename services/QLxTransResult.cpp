@@ -2,9 +2,11 @@
 
 #include <iterator>
 
-#include "report/QLxReportResourceMap.h"
+#include "services/QLxMessageIds.h"
 #include "services/QLxModuleStatics.h"
 #include "services/QLxResourceMapHandle.h"
+
+using namespace QLxMessageIds;
 
 namespace {
 
@@ -16,11 +18,30 @@ struct CodeId {
 // Translation-result codes and their message ids, in the order they are
 // entered; codes 9 and 16 share one text.
 constexpr CodeId kTransResultIds[] = {
-    {1, 0x604A01CB},  {2, 0x604A01CC},  {3, 0x604A01CD},  {4, 0x604A01CE},  {5, 0x604A01CF},
-    {6, 0x604A01D0},  {7, 0x604A01D1},  {8, 0x604A01D2},  {9, 0x604A01D3},  {10, 0x604A01D4},
-    {11, 0x604A01D5}, {12, 0x604A01D6}, {13, 0x604A01D7}, {14, 0x604A01D8}, {16, 0x604A01D3},
-    {17, 0x604A01D9}, {18, 0x604A01DA}, {15, 0x604A01DB}, {19, 0x604A0250}, {20, 0x604A025A},
-    {21, 0x604A025B}, {22, 0x604A0267}, {23, 0x604A0268}, {24, 0x604A028A},
+    {1, IDS_QL_TRANS_FAILED},
+    {2, IDS_QL_TRANS_FILE_NOT_FOUND},
+    {3, IDS_QL_TRANS_FILE_NOT_OPENED},
+    {4, IDS_QL_TRANS_FILE_INVALID},
+    {5, IDS_QL_TRANS_VERSION_UNSUPPORTED},
+    {6, IDS_QL_TRANS_FILE_EMPTY},
+    {7, IDS_QL_TRANS_FILE_DAMAGED},
+    {8, IDS_QL_TRANS_DATA_IGNORED},
+    {9, IDS_QL_TRANS_FILE_NOT_READ},
+    {10, IDS_QL_TRANS_COMPONENT_NOT_FOUND},
+    {11, IDS_QL_TRANS_NO_ENTITY_TYPES},
+    {12, IDS_QL_TRANS_CANCELLED},
+    {13, IDS_QL_TRANS_OUT_OF_MEMORY},
+    {14, IDS_QL_TRANS_NO_SELECTED_ENTITIES},
+    {16, IDS_QL_TRANS_FILE_NOT_READ},
+    {17, IDS_QL_TRANS_COMPONENT_FAILED},
+    {18, IDS_QL_TRANS_ASSEMBLY_COMPONENT_FAILED},
+    {15, IDS_QL_TRANS_NO_IMPORTABLE_DATA},
+    {19, IDS_QL_REPORT_BAD_FACET},
+    {20, IDS_QL_TRANS_FEATURES_SKIPPED},
+    {21, IDS_QL_TRANS_FILE_PROTECTED},
+    {22, IDS_QL_TRANS_READ_WITH_WARNINGS},
+    {23, IDS_QL_TRANS_FILE_SKIPPED},
+    {24, IDS_QL_TRANS_REFERENCED_FILE_FAILED},
 };
 static_assert(std::size(kTransResultIds) == 24);
 
@@ -34,5 +55,4 @@ void InitTransResultResMap() {
     QLxResourceIdMapInterface& map = QLxResourceMapHandle::Get();
     for (const CodeId& row : kTransResultIds) map.AddToMap(QLxMsgType(row.code, errorClass), row.id);
   }
-  QLxReportResourceHandle::Get().InitReportResMap();
 }

@@ -9,6 +9,6 @@ class QLxTransResult {
   static QLxErrorClass GetErrorClass();
 };
 
-// Adds the translation-result ids to the resource-id map, then fills the report
-// caption map. Called by the module at attach.
+// Adds the translation-result ids to the resource-id map. Called by the module
+// at attach, which then fills the report caption map.
 void InitTransResultResMap();

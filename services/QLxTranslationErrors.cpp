@@ -4,11 +4,12 @@
 
 #include "platform/zox/ZOx.h"
 #include "platform/zox/ZOxUtil.h"
+#include "services/QLxMessageIds.h"
+
+using namespace QLxMessageIds;
 
 namespace {
 
-constexpr DWORD kErrorLabelId = 0x604A0229;
-constexpr DWORD kOtherLabelId = 0x604A022A;
 
 // The UTF-16 code units of wide text, one at a time.
 class Utf16Units {
@@ -59,7 +60,7 @@ void QLxTranslationErrors::GetTransErrorList(const std::list<QLxBaseMsg>& messag
     QLxErrorClass::errorSeverity severity = message.GetErrorSeverity();
     if (severity == QLxErrorClass::SeverityNeverReported) continue;
     if (severity == QLxErrorClass::SeverityDebug && !diagnostics) continue;
-    DWORD label = severity == QLxErrorClass::SeverityError ? kErrorLabelId : kOtherLabelId;
+    DWORD label = severity == QLxErrorClass::SeverityError ? IDS_QL_REPORT_STATUSERR : IDS_QL_REPORT_STATUSWARN;
     std::wstring text;  // fresh for each message: GetErrString may leave it alone
     message.GetErrString(text);
     out.emplace(ZOx::LoadZOxMessage(label), std::move(text));

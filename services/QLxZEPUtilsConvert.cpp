@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "platform/kernel/PYxTransf.h"
+#include "platform/yk/YKxUnitsSystem.h"
 #include "platform/zep/QBLUtil.h"
 #include "services/QLxZEPUtils.h"
 
@@ -10,14 +11,6 @@ namespace {
 
 using FontType = ZEP::IRenderStyle::CurveStyleFontTypeEnum;
 using Pattern = NQxLineStyleEnum::ENativeStylePattern;
-
-// Host unit kinds of a document's unit system.
-constexpr int kMetricLength = 3002;
-constexpr int kMicrometre = 3003;
-constexpr int kInch = 3004;
-constexpr int kFoot = 3005;
-constexpr int kRadian = 6002;
-constexpr int kDegree = 6003;
 
 // Native patterns 28101 + i <-> kFontOfPattern[i].
 constexpr int kFontOfPattern[] = {1, 2, 3, 4, 5, 6, 7, 8, 11, 9, 10, 12, 13, 14};
@@ -28,7 +21,7 @@ void GetLengthUnitType(YKxSceneDoc* document, ZEP::UnitTypeEnum& out) {
   YKxUnit unit;
   if (!document || !document->GetUnitsSystem().GetLengthUnit(unit)) return;
   switch (unit.kind) {
-    case kMetricLength:
+    case kYKxMetricLength:
       if (unit.scale == 1.0)
         out = ZEP::kUnitTypeMeter;
       else if (unit.scale == 0.01)
@@ -36,9 +29,9 @@ void GetLengthUnitType(YKxSceneDoc* document, ZEP::UnitTypeEnum& out) {
       else if (unit.scale == 0.001)
         out = ZEP::kUnitTypeMillimeter;
       break;
-    case kMicrometre: out = ZEP::kUnitTypeMicrometer; break;
-    case kInch: out = ZEP::kUnitTypeInch; break;
-    case kFoot: out = ZEP::kUnitTypeFoot; break;
+    case kYKxMicrometreLength: out = ZEP::kUnitTypeMicrometer; break;
+    case kYKxInchLength: out = ZEP::kUnitTypeInch; break;
+    case kYKxFootLength: out = ZEP::kUnitTypeFoot; break;
     default: out = ZEP::kUnitTypeUnknown; break;
   }
 }
@@ -46,9 +39,9 @@ void GetLengthUnitType(YKxSceneDoc* document, ZEP::UnitTypeEnum& out) {
 void GetAngleUnitType(YKxSceneDoc* document, ZEP::UnitTypeEnum& out) {
   YKxUnit unit;
   if (!document || !document->GetUnitsSystem().GetAngleUnit(unit)) return;
-  out = unit.kind == kRadian   ? ZEP::kUnitTypeRadian
-        : unit.kind == kDegree ? ZEP::kUnitTypeDegree
-                               : ZEP::kUnitTypeUnknown;
+  out = unit.kind == kYKxRadianAngle   ? ZEP::kUnitTypeRadian
+        : unit.kind == kYKxDegreeAngle ? ZEP::kUnitTypeDegree
+                                       : ZEP::kUnitTypeUnknown;
 }
 
 ZEP::Matrix3d ToZEPMatrix3d(const HyGeMatrix3d& matrix) {

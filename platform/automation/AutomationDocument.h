@@ -3,7 +3,8 @@
 // document, late-bound through IDispatch::Invoke by member id. Every member is
 // a property get without arguments:
 //   Type                 VT_I4: 0x3002 part, 0x3003 assembly, 0x3004 drawing
-//   FullFileName         VT_BSTR: the document's path
+//   FullFileName         VT_BSTR: the document's path (empty, not null, for
+//                        a document never saved)
 //   ReferencedDocuments  VT_DISPATCH: a new collection of the documents it
 //                        references, in order
 // The collection answers Count (VT_I4) and, as DISPID_VALUE with one VT_I4

@@ -13,8 +13,10 @@
 // empty verb is the default verb, open) on a file that maps to a Linux path
 // starts `xdg-open <path>` (no shell; the path is one argument; parameters
 // and directory are not passed on) without waiting for it; the child is
-// reaped in the background. An unmappable path or a missing xdg-open answers
-// SE_ERR_FNF. Other verbs are recorded only.
+// reaped in the background. A path that starts with "-" is passed as "./-..."
+// so that it is never read as an option; the child's input is /dev/null.
+// An unmappable path or a missing xdg-open answers SE_ERR_FNF. Other verbs are
+// recorded only.
 #include "platform/win/WinTypes.h"
 
 inline constexpr INT SW_HIDE = 0;

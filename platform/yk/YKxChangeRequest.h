@@ -13,6 +13,9 @@
 // GetRequestName()>): Execute then returns YKX_E_REQUEST_FAILED, runs nothing
 // and posts that id to the innermost ZOxResultMessageParent.
 // ValidateInputs fails the same way under "<GetRequestName()>::ValidateInputs".
+// The stand-in requests store their arguments and apply only the effect that a
+// later step reads back; values whose meaning belongs to the host are journaled
+// and nothing more.
 #include <cstdint>
 #include <string>
 

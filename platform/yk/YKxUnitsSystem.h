@@ -12,6 +12,8 @@ inline constexpr int kYKxMetricLength = 3002;
 inline constexpr int kYKxMicrometreLength = 3003;
 inline constexpr int kYKxInchLength = 3004;
 inline constexpr int kYKxFootLength = 3005;
+inline constexpr int kYKxRadianAngle = 6002;
+inline constexpr int kYKxDegreeAngle = 6003;
 
 struct YKxUnit {
   int kind = 0;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "module/QLxModule.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CRect.h"
@@ -12,7 +13,6 @@
 #include "platform/standin/DialogControls.h"
 #include "platform/zox/ZOx.h"
 #include "services/QLxCommonUtils.h"
-#include "services/QLxModule.h"
 #include "tests/support/AttachedModule.h"
 
 namespace {

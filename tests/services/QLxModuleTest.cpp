@@ -1,4 +1,4 @@
-#include "services/QLxModule.h"
+#include "module/QLxModule.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // module attached afresh, as after loading it into a clean process.
 #include <gtest/gtest.h>
 
+#include "module/QLxModule.h"
 #include "platform/standin/Controls.h"
-#include "services/QLxModule.h"
 
 class AttachedModule : public ::testing::Test {
  protected:

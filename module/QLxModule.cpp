@@ -1,11 +1,13 @@
-#include "services/QLxModule.h"
+#include "module/QLxModule.h"
 
 #include <dlfcn.h>
 
 #include "platform/mfc/AfxExtensionModule.h"
 #include "platform/zox/ZOx.h"
 #include "platform/zox/ZOxUtil.h"
+#include "report/QLxReportResourceMap.h"
 #include "services/QLxKSWConnector.h"
+#include "services/QLxModuleStatics.h"
 #include "services/QLxQBLConverterResult.h"
 #include "services/QLxTransResult.h"
 
@@ -16,17 +18,18 @@ constexpr const wchar_t* kResourceLibrary = L"HolmgateRes.dll";
 
 // Plain data, set before any dynamic initialisation runs.
 AFX_EXTENSION_MODULE g_extensionModule;
-HINSTANCE g_resourceLibrary = nullptr;
 QLxKSWConnector* g_connector = nullptr;
 
 BOOL processAttach(HINSTANCE module) {
   if (!AfxInitExtensionModule(g_extensionModule, module)) return FALSE;
-  g_resourceLibrary = AfxLoadLibrary(ZOxUtil::GetLPResourceDLLPath(kResourceLibrary).c_str());
-  if (!g_resourceLibrary) return FALSE;
-  g_extensionModule.hResource = g_resourceLibrary;
+  HINSTANCE& resourceLibrary = QLxModuleStatics::ResourceLibrary();
+  resourceLibrary = AfxLoadLibrary(ZOxUtil::GetLPResourceDLLPath(kResourceLibrary).c_str());
+  if (!resourceLibrary) return FALSE;
+  g_extensionModule.hResource = resourceLibrary;
   QLxQBLConverterResult::InitResMap();
   InitTransResultResMap();
-  if (!ZOx::GetFacilityHInst(kFacility)) ZOx::RegisterLibrary(g_resourceLibrary, kFacility);
+  QLxReportResourceHandle::Get().InitReportResMap();
+  if (!ZOx::GetFacilityHInst(kFacility)) ZOx::RegisterLibrary(resourceLibrary, kFacility);
   g_connector = new QLxKSWConnector();
   g_connector->Register();
   return TRUE;
@@ -38,8 +41,9 @@ BOOL processDetach() {
     delete g_connector;
     g_connector = nullptr;
   }
-  AfxFreeLibrary(g_resourceLibrary);
-  g_resourceLibrary = nullptr;
+  HINSTANCE& resourceLibrary = QLxModuleStatics::ResourceLibrary();
+  AfxFreeLibrary(resourceLibrary);
+  resourceLibrary = nullptr;
   AfxTermExtensionModule(g_extensionModule, FALSE);
   return TRUE;
 }
@@ -71,4 +75,4 @@ extern "C" BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID /*reserved*/) {
 }
 
 HMODULE QLxModule::GetModuleHandle() { return ownBase(); }
-HINSTANCE QLxModule::GetResourceHandle() { return g_resourceLibrary; }
+HINSTANCE QLxModule::GetResourceHandle() { return QLxModuleStatics::ResourceLibrary(); }

@@ -1,17 +1,29 @@
-// The module's static objects, in the order they must be built. Each carries an
-// init priority, so the order holds whatever the order in which the library's
-// object files are linked: the kernel converter's class is always 1 and the
-// translation result's class always 2. Module attach (QLxModule.cpp) runs at a
-// later priority, after all of them.
+// The module's static objects, every library folder's, in the order they must
+// be built. Each carries an init priority, so the order holds whatever the order
+// in which the library's object files are linked: the kernel converter's class
+// is always 1 and the translation result's class always 2. Module attach
+// (QLxModule.cpp) runs at a later priority, after all of them. The plain data
+// here (the resource library's handle, the document hooks) is constant
+// initialised, so it is in place before any of them.
 #include "services/QLxModuleStatics.h"
 
+#include "document/QLxVrnUtils.h"
 #include "platform/zep/PMI3DAExtensionData.h"
 #include "report/QLxReportResourceMap.h"
+#include "services/QLxDocumentHooks.h"
 #include "services/QLxExtensionDataIds.h"
 #include "services/QLxQBLConverterResult.h"
 #include "services/QLxResourceMapHandle.h"
 
 std::int32_t QLxErrorClass::m_nextErrorClass = 1;
+
+namespace {
+constinit HINSTANCE g_resourceLibrary = nullptr;
+
+// The document helpers' answers to the questions services asks of them.
+constinit const QLxDocumentHooks g_documentHooks{&QLxVrnUtils::IsOpenInDocument,
+                                                 &QLxVrnUtils::IsConstructionEnvironmentEnabled};
+}  // namespace
 
 // 1. The kernel converter's class.
 [[gnu::init_priority(30001)]] QLxErrorClass QLxQBLConverterResult::m_QBLError;
@@ -40,6 +52,9 @@ namespace {
 
 CStringArray& QLxModuleStatics::TempFileList() { return g_tempFileList; }
 QLxErrorClass QLxModuleStatics::TransResultClass() { return g_transResultClass; }
+HINSTANCE& QLxModuleStatics::ResourceLibrary() { return g_resourceLibrary; }
+
+const QLxDocumentHooks& QLxDocumentHooks::Get() { return g_documentHooks; }
 
 const std::vector<ZEP::UTF8String>& QLxExtensionDataIds::FrameworkKinds() { return g_frameworkKinds; }
 

@@ -1,0 +1,267 @@
+#pragma once
+// The library's message ids by name: each rule names the text it shows, and the
+// resource library (resources/QLxMessageTexts.cpp) keys each text by the same
+// name. An id is facility 74 in bits 16 to 26; 0x604A.... are texts, 0xE04A....
+// the errors returned to callers. The names of the report captions are also the
+// keys the report's stylesheet looks them up by (QLxReportResourceMap).
+#include "platform/win/WinTypes.h"
+
+namespace QLxMessageIds {
+
+// Severity labels of a message's display line (the line runs label, text
+// and entity id together, so each label carries its own separator), and
+// the kernel converter's messages, one per result code of the kernel's
+// import results.
+inline constexpr DWORD IDS_QL_QBL_MESH_NOT_CONVERTED = 0x604A0190;
+inline constexpr DWORD IDS_QL_QBL_FACE_WITHOUT_SURFACE = 0x604A0191;
+inline constexpr DWORD IDS_QL_QBL_SURFACE_NOT_CONVERTED = 0x604A0192;
+inline constexpr DWORD IDS_QL_QBL_OUTSIDE_MODELING_RANGE = 0x604A0193;
+inline constexpr DWORD IDS_QL_QBL_MISSING_DATA = 0x604A0194;
+inline constexpr DWORD IDS_QL_QBL_NO_GEOMETRY = 0x604A0195;
+inline constexpr DWORD IDS_QL_QBL_CURVE_NOT_CONVERTED = 0x604A0196;
+inline constexpr DWORD IDS_QL_QBL_EDGE_NOT_CONVERTED = 0x604A0197;
+inline constexpr DWORD IDS_QL_QBL_BODY_NOT_CONVERTED = 0x604A0198;
+inline constexpr DWORD IDS_QL_SEVERITY_DEBUG = 0x604A0199;
+inline constexpr DWORD IDS_QL_QBL_EDGE_WITHOUT_CURVE = 0x604A019A;
+inline constexpr DWORD IDS_QL_QBL_VERTEX_OFF_EDGE = 0x604A019B;
+inline constexpr DWORD IDS_QL_QBL_BODY_NOT_HEALED = 0x604A019C;
+inline constexpr DWORD IDS_QL_QBL_ENTITY_NOT_CONVERTED = 0x604A019D;
+inline constexpr DWORD IDS_QL_QBL_FACE_NOT_CONVERTED = 0x604A019E;
+inline constexpr DWORD IDS_QL_QBL_ENTITY_CONVERTED = 0x604A01A1;
+inline constexpr DWORD IDS_QL_SEVERITY_ERROR = 0x604A01A2;
+inline constexpr DWORD IDS_QL_QBL_VERTEX_NOT_CONVERTED = 0x604A01A3;
+inline constexpr DWORD IDS_QL_QBL_SURFACE_SELF_INTERSECTS = 0x604A01A4;
+inline constexpr DWORD IDS_QL_QBL_ENTITY_TYPE_UNSUPPORTED = 0x604A01A5;
+inline constexpr DWORD IDS_QL_QBL_FACES_NOT_STITCHED = 0x604A01A6;
+inline constexpr DWORD IDS_QL_QBL_LOOP_EDGES_OUT_OF_ORDER = 0x604A01A7;
+inline constexpr DWORD IDS_QL_QBL_GAPS_BETWEEN_FACES = 0x604A01A8;
+inline constexpr DWORD IDS_QL_QBL_LOOP_NOT_CLOSED = 0x604A01A9;
+inline constexpr DWORD IDS_QL_SEVERITY_MESSAGE = 0x604A01AA;
+inline constexpr DWORD IDS_QL_QBL_CURVE_SELF_INTERSECTS = 0x604A01AB;
+inline constexpr DWORD IDS_QL_QBL_CURVE_APPROXIMATED = 0x604A01AC;
+inline constexpr DWORD IDS_QL_QBL_ENTITY_SKIPPED = 0x604A01AD;
+inline constexpr DWORD IDS_QL_QBL_FACE_BELOW_TOLERANCE = 0x604A01AE;
+inline constexpr DWORD IDS_QL_QBL_OPEN_BODY_AS_SURFACES = 0x604A01B1;
+inline constexpr DWORD IDS_QL_QBL_BODY_HEALED = 0x604A01B2;
+inline constexpr DWORD IDS_QL_QBL_BODY_INVALID = 0x604A01B3;
+inline constexpr DWORD IDS_QL_QBL_SHELL_NOT_CLOSED = 0x604A01B4;
+inline constexpr DWORD IDS_QL_QBL_BODY_FAILED_QUALITY_CHECK = 0x604A01B5;
+inline constexpr DWORD IDS_QL_SEVERITY_NONE = 0x604A01B7;
+inline constexpr DWORD IDS_QL_QBL_SURFACE_APPROXIMATED = 0x604A01B9;
+inline constexpr DWORD IDS_QL_QBL_FACE_REPAIRED = 0x604A01BA;
+inline constexpr DWORD IDS_QL_QBL_SURFACE_NOT_SMOOTH = 0x604A01BB;
+inline constexpr DWORD IDS_QL_SEVERITY_WARNING = 0x604A01BC;
+inline constexpr DWORD IDS_QL_QBL_FACE_BOUNDARY_INVALID = 0x604A01BD;
+inline constexpr DWORD IDS_QL_QBL_EDGE_OFF_FACE = 0x604A01BE;
+inline constexpr DWORD IDS_QL_QBL_EDGE_BELOW_TOLERANCE = 0x604A01BF;
+inline constexpr DWORD IDS_QL_QBL_BODY_SPLIT = 0x604A01C0;
+inline constexpr DWORD IDS_QL_QBL_SURFACE_DEGENERATE = 0x604A01C1;
+inline constexpr DWORD IDS_QL_QBL_CURVE_DEGENERATE = 0x604A01C2;
+inline constexpr DWORD IDS_QL_QBL_NORMALS_INCONSISTENT = 0x604A01C4;
+inline constexpr DWORD IDS_QL_QBL_CURVE_NOT_SMOOTH = 0x604A01C5;
+inline constexpr DWORD IDS_QL_QBL_SURFACE_TRIMMED = 0x604A01C6;
+inline constexpr DWORD IDS_QL_QBL_EDGE_REPAIRED = 0x604A01C7;
+inline constexpr DWORD IDS_QL_QBL_DUPLICATE_FACES_REMOVED = 0x604A01C8;
+inline constexpr DWORD IDS_QL_QBL_FACE_ORIENTATION_CORRECTED = 0x604A01CA;
+
+// Translation results.
+inline constexpr DWORD IDS_QL_TRANS_FAILED = 0x604A01CB;
+inline constexpr DWORD IDS_QL_TRANS_FILE_NOT_FOUND = 0x604A01CC;
+inline constexpr DWORD IDS_QL_TRANS_FILE_NOT_OPENED = 0x604A01CD;
+inline constexpr DWORD IDS_QL_TRANS_FILE_INVALID = 0x604A01CE;
+inline constexpr DWORD IDS_QL_TRANS_VERSION_UNSUPPORTED = 0x604A01CF;
+inline constexpr DWORD IDS_QL_TRANS_FILE_EMPTY = 0x604A01D0;
+inline constexpr DWORD IDS_QL_TRANS_FILE_DAMAGED = 0x604A01D1;
+inline constexpr DWORD IDS_QL_TRANS_DATA_IGNORED = 0x604A01D2;
+inline constexpr DWORD IDS_QL_TRANS_FILE_NOT_READ = 0x604A01D3;
+inline constexpr DWORD IDS_QL_TRANS_COMPONENT_NOT_FOUND = 0x604A01D4;
+inline constexpr DWORD IDS_QL_TRANS_NO_ENTITY_TYPES = 0x604A01D5;
+inline constexpr DWORD IDS_QL_TRANS_CANCELLED = 0x604A01D6;
+inline constexpr DWORD IDS_QL_TRANS_OUT_OF_MEMORY = 0x604A01D7;
+inline constexpr DWORD IDS_QL_TRANS_NO_SELECTED_ENTITIES = 0x604A01D8;
+inline constexpr DWORD IDS_QL_TRANS_COMPONENT_FAILED = 0x604A01D9;
+inline constexpr DWORD IDS_QL_TRANS_ASSEMBLY_COMPONENT_FAILED = 0x604A01DA;
+inline constexpr DWORD IDS_QL_TRANS_NO_IMPORTABLE_DATA = 0x604A01DB;
+
+// Default names, folder names and report texts.
+inline constexpr DWORD IDS_QL_REPORT_EMBEDDED_NAME = 0x604A01DC;
+inline constexpr DWORD IDS_QL_CONSTRUCTION_GROUP_PREFIX = 0x604A01DD;
+inline constexpr DWORD IDS_QL_REPORT_STATUSINFO = 0x604A01DE;
+inline constexpr DWORD IDS_QL_WORKSPACE_ROOT = 0x604A01DF;
+inline constexpr DWORD IDS_QL_DEFAULT_APPEARANCE = 0x604A01E0;
+
+// Output document kinds.
+inline constexpr DWORD IDS_QL_REPORT_PART = 0x604A01E1;
+inline constexpr DWORD IDS_QL_REPORT_ASSEMBLY = 0x604A01E2;
+inline constexpr DWORD IDS_QL_REPORT_DRAWING = 0x604A01E3;
+
+// Length units.
+inline constexpr DWORD IDS_QL_UNIT_METER = 0x604A01E4;
+inline constexpr DWORD IDS_QL_UNIT_CENTIMETER = 0x604A01E5;
+inline constexpr DWORD IDS_QL_UNIT_MILLIMETER = 0x604A01E6;
+inline constexpr DWORD IDS_QL_UNIT_MICROMETER = 0x604A01E7;
+inline constexpr DWORD IDS_QL_UNIT_FOOT = 0x604A01E8;
+inline constexpr DWORD IDS_QL_UNIT_INCH = 0x604A01E9;
+
+// How imported surfaces are created (values 1 and 2; 0, 3 and 4 follow).
+inline constexpr DWORD IDS_QL_REPORT_SURFACE_COMPOSITE = 0x604A01ED;
+inline constexpr DWORD IDS_QL_REPORT_SURFACE_QUILT = 0x604A01EE;
+
+// Name of an occurrence without a name of its own.
+inline constexpr DWORD IDS_QL_REPORT_UNNAMED = 0x604A01F1;
+
+// Translation types 1 to 13 of the report's input file.
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_1 = 0x604A01F2;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_2 = 0x604A01F3;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_3 = 0x604A01F4;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_4 = 0x604A01F5;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_5 = 0x604A01F6;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_6 = 0x604A01F7;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_7 = 0x604A01F8;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_8 = 0x604A01F9;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_9 = 0x604A01FA;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_10 = 0x604A01FB;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_11 = 0x604A01FC;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_12 = 0x604A01FD;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_13 = 0x604A01FE;
+
+// More ways to create imported surfaces, the automation result and the
+// imported folders' fallback name.
+inline constexpr DWORD IDS_QL_REPORT_SURFACE_INDIVIDUAL = 0x604A0200;
+inline constexpr DWORD IDS_QL_TRANSLATION_COMPLETED = 0x604A0201;
+inline constexpr DWORD IDS_QL_REPORT_SURFACE_STITCHED = 0x604A0206;
+inline constexpr DWORD IDS_QL_REPORT_SURFACE_SOLID = 0x604A0207;
+inline constexpr DWORD IDS_QL_IMPORTED_COMPONENTS_FOLDER = 0x604A0209;
+
+// Import type.
+inline constexpr DWORD IDS_QL_REPORT_ASSOCIATIVE = 0x604A020A;
+inline constexpr DWORD IDS_QL_REPORT_ASSOCIATIVENON = 0x604A020B;
+
+// Report captions.
+inline constexpr DWORD IDS_QL_REPORT_TITLE = 0x604A0213;
+inline constexpr DWORD IDS_QL_REPORT_SELECTEDFILE = 0x604A0214;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE = 0x604A0215;
+inline constexpr DWORD IDS_QL_REPORT_OPTCHECKPARTS = 0x604A0216;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTIME = 0x604A0217;
+inline constexpr DWORD IDS_QL_REPORT_OPTMULTIBODY = 0x604A0218;
+inline constexpr DWORD IDS_QL_REPORT_UNITS = 0x604A0219;
+inline constexpr DWORD IDS_QL_REPORT_COMPONENTHEADER = 0x604A021A;
+inline constexpr DWORD IDS_QL_REPORT_COMPONENTTABLE = 0x604A021B;
+inline constexpr DWORD IDS_QL_REPORT_NAME = 0x604A021C;
+inline constexpr DWORD IDS_QL_REPORT_VRNFILE = 0x604A021D;
+inline constexpr DWORD IDS_QL_REPORT_STATUS = 0x604A021E;
+inline constexpr DWORD IDS_QL_REPORT_SEVERITY = 0x604A021F;
+inline constexpr DWORD IDS_QL_REPORT_ENTITYID = 0x604A0220;
+inline constexpr DWORD IDS_QL_REPORT_MESSAGE = 0x604A0221;
+inline constexpr DWORD IDS_QL_REPORT_PLUS = 0x604A0222;
+inline constexpr DWORD IDS_QL_REPORT_SLASH = 0x604A0223;
+inline constexpr DWORD IDS_QL_REPORT_MINUS = 0x604A0224;
+inline constexpr DWORD IDS_QL_REPORT_EXPAND = 0x604A0225;
+inline constexpr DWORD IDS_QL_REPORT_COLLAPSE = 0x604A0226;
+inline constexpr DWORD IDS_QL_REPORT_NOEXPAND = 0x604A0227;
+inline constexpr DWORD IDS_QL_REPORT_STATUSSUCCESS = 0x604A0228;
+inline constexpr DWORD IDS_QL_REPORT_STATUSERR = 0x604A0229;
+inline constexpr DWORD IDS_QL_REPORT_STATUSWARN = 0x604A022A;
+inline constexpr DWORD IDS_QL_REPORT_STATUSDBG = 0x604A022B;
+inline constexpr DWORD IDS_QL_REPORT_UNKNOWN = 0x604A022C;
+inline constexpr DWORD IDS_QL_REPORT_YES = 0x604A022D;
+inline constexpr DWORD IDS_QL_REPORT_NO = 0x604A022E;
+inline constexpr DWORD IDS_QL_REPORT_NOTAVAILABLE = 0x604A022F;
+inline constexpr DWORD IDS_QL_REPORT_SOLIDS = 0x604A0230;
+inline constexpr DWORD IDS_QL_REPORT_SURFACES = 0x604A0231;
+inline constexpr DWORD IDS_QL_REPORT_WIRES = 0x604A0232;
+inline constexpr DWORD IDS_QL_REPORT_POINTS = 0x604A0233;
+inline constexpr DWORD IDS_QL_REPORT_SENDINGSYSTEM = 0x604A0234;
+inline constexpr DWORD IDS_QL_REPORT_AUTHOR = 0x604A0235;
+inline constexpr DWORD IDS_QL_REPORT_OPTIONTABLE = 0x604A0236;
+inline constexpr DWORD IDS_QL_REPORT_ENTITYIMPORT = 0x604A0237;
+inline constexpr DWORD IDS_QL_REPORT_IMPORT_ASMASSINGLEPART = 0x604A0238;
+inline constexpr DWORD IDS_QL_REPORT_CREATESURFACEAS = 0x604A0239;
+inline constexpr DWORD IDS_QL_REPORT_AUTOSTITCHANDPROMOTE = 0x604A023A;
+inline constexpr DWORD IDS_QL_REPORT_ENABLEHEALING = 0x604A023B;
+inline constexpr DWORD IDS_QL_REPORT_IMPORTTYPE = 0x604A023C;
+inline constexpr DWORD IDS_QL_REPORT_WPS = 0x604A023D;
+inline constexpr DWORD IDS_QL_REPORT_WAEXS = 0x604A023E;
+inline constexpr DWORD IDS_QL_REPORT_WPTS = 0x604A023F;
+inline constexpr DWORD IDS_QL_REPORT_MISC_HEADER = 0x604A0240;
+inline constexpr DWORD IDS_QL_REPORT_MISC_RESULTS = 0x604A0241;
+inline constexpr DWORD IDS_QL_REPORT_QBL_RESULTS = 0x604A0242;
+inline constexpr DWORD IDS_QL_REPORT_GROUPS_FROM = 0x604A0243;
+inline constexpr DWORD IDS_QL_REPORT_LEVELS = 0x604A0244;
+inline constexpr DWORD IDS_QL_REPORT_GROUPS = 0x604A0245;
+inline constexpr DWORD IDS_QL_REPORT_IGES = 0x604A0247;
+inline constexpr DWORD IDS_QL_REPORT_STEP = 0x604A0248;
+inline constexpr DWORD IDS_QL_REPORT_NONE = 0x604A0249;
+inline constexpr DWORD IDS_QL_REPORT_MESHES = 0x604A024A;
+
+// Kernel converter messages of the codes 48 to 50.
+inline constexpr DWORD IDS_QL_QBL_MESH_INVALID_FACETS = 0x604A024B;
+inline constexpr DWORD IDS_QL_QBL_MESH_WITHOUT_FACETS = 0x604A024D;
+inline constexpr DWORD IDS_QL_QBL_PARTLY_CONVERTED = 0x604A024E;
+
+// Report captions and option values; IDS_QL_REPORT_BAD_FACET is also the translation
+// result of bad facets.
+inline constexpr DWORD IDS_QL_REPORT_CREATEIFO = 0x604A024F;
+inline constexpr DWORD IDS_QL_REPORT_BAD_FACET = 0x604A0250;
+inline constexpr DWORD IDS_QL_REPORT_COLOR_ORDER = 0x604A0251;
+inline constexpr DWORD IDS_QL_REPORT_COLOR_PART = 0x604A0252;
+inline constexpr DWORD IDS_QL_REPORT_COLOR_FACE = 0x604A0253;
+inline constexpr DWORD IDS_QL_REPORT_COLOR_NOTIMPORT = 0x604A0254;
+inline constexpr DWORD IDS_QL_REPORT_TESSELLATION_DETAIL = 0x604A0255;
+inline constexpr DWORD IDS_QL_REPORT_TESSELLATION_LOW = 0x604A0256;
+inline constexpr DWORD IDS_QL_REPORT_TESSELLATION_HIGH = 0x604A0257;
+inline constexpr DWORD IDS_QL_REPORT_AUTOSTITCH = 0x604A0258;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_14 = 0x604A0259;
+
+// Translation results of the codes 20 and 21.
+inline constexpr DWORD IDS_QL_TRANS_FEATURES_SKIPPED = 0x604A025A;
+inline constexpr DWORD IDS_QL_TRANS_FILE_PROTECTED = 0x604A025B;
+
+// Default material name and how a multi-part model is imported.
+inline constexpr DWORD IDS_QL_DEFAULT_MATERIAL = 0x604A025F;
+inline constexpr DWORD IDS_QL_REPORT_SINGLEBODY = 0x604A0260;
+inline constexpr DWORD IDS_QL_REPORT_MULTIBODY = 0x604A0261;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_15 = 0x604A0264;
+
+// Mesh captions.
+inline constexpr DWORD IDS_QL_REPORT_MESH_GROUP = 0x604A0265;
+inline constexpr DWORD IDS_QL_REPORT_MESH_TRIANGLE_NUMBER = 0x604A0266;
+
+// Translation results of the codes 22 and 23.
+inline constexpr DWORD IDS_QL_TRANS_READ_WITH_WARNINGS = 0x604A0267;
+inline constexpr DWORD IDS_QL_TRANS_FILE_SKIPPED = 0x604A0268;
+
+// Translation types 16 to 18.
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_16 = 0x604A0269;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_17 = 0x604A026B;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_18 = 0x604A026C;
+
+// Labels of exported annotations, by presented annotation type.
+inline constexpr DWORD IDS_QL_PMI_ANNOTATION = 0x604A026E;
+inline constexpr DWORD IDS_QL_PMI_LINEAR_DIMENSION = 0x604A026F;
+inline constexpr DWORD IDS_QL_PMI_ANGULAR_DIMENSION = 0x604A0270;
+inline constexpr DWORD IDS_QL_PMI_RADIUS_DIMENSION = 0x604A0271;
+inline constexpr DWORD IDS_QL_PMI_DIAMETER_DIMENSION = 0x604A0272;
+inline constexpr DWORD IDS_QL_PMI_ORDINATE_DIMENSION = 0x604A0273;
+inline constexpr DWORD IDS_QL_PMI_FEATURE_CONTROL_FRAME = 0x604A0274;
+inline constexpr DWORD IDS_QL_PMI_SURFACE_TEXTURE = 0x604A0275;
+inline constexpr DWORD IDS_QL_PMI_WELD_SYMBOL = 0x604A0276;
+inline constexpr DWORD IDS_QL_PMI_DATUM_IDENTIFIER = 0x604A0277;
+inline constexpr DWORD IDS_QL_PMI_LEADER_NOTE = 0x604A0278;
+inline constexpr DWORD IDS_QL_PMI_GENERAL_NOTE = 0x604A0279;
+inline constexpr DWORD IDS_QL_PMI_SYMBOL = 0x604A027A;
+
+// The rest: translation types 19 to 21, migration warnings, the
+// translation result of the code 24 and the datum target label.
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_19 = 0x604A0288;
+inline constexpr DWORD IDS_QL_MIGRATION_WARNINGS = 0x604A0289;
+inline constexpr DWORD IDS_QL_TRANS_REFERENCED_FILE_FAILED = 0x604A028A;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_20 = 0x604A028B;
+inline constexpr DWORD IDS_QL_PMI_DATUM_TARGET = 0x604A028D;
+inline constexpr DWORD IDS_QL_REPORT_TRANSTYPE_21 = 0x604A028E;
+
+// Errors returned to callers.
+inline constexpr DWORD IDS_QL_ERROR_MISSING_INPUT = 0xE04A00CA;
+inline constexpr DWORD IDS_QL_ERROR_DESTINATION_FOLDER = 0xE04A00CB;
+
+}  // namespace QLxMessageIds
