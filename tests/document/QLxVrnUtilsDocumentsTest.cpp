@@ -3,9 +3,9 @@
 #include "document/VrnDocumentFixture.h"
 #include "platform/kn/KNxTranslatorCreateIFOHelper.h"
 #include "platform/mfc/CString.h"
-#include "platform/standin/DocManagerControls.h"
-#include "platform/standin/DocumentControls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/KnControls.h"
+#include "platform/standin/WnControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/yk/HJxAssmDoc.h"
 #include "platform/yk/KYxPartDoc.h"
 
@@ -47,8 +47,7 @@ TEST_F(VrnDocuments, SaveMakesThePendingImportFileObjectsThenSavesWithoutPrompts
     standin::SetConstructionEnvironmentEnabled(c.constructionEnvironment);
     KYxPartDoc* document = standin::NewPartDoc(L"D:\\Out\\Gear.vhp");
     QLxVrnUtils::AddWireToIFOHelper(document, 7);
-    QLxVrnUtils::GetCreateIFOHelper()->GetInfoNode(document->GetPart()).sketches.push_back(
-        NHeRef<KNxSketch3d>(document->GetSegment()->Create<KNxSketch3d>(3)));
+    standin::AddImportedSketch(QLxVrnUtils::GetCreateIFOHelper(), document, 3);
     if (c.failure) standin::FailNext(c.failure);
 
     EXPECT_EQ(QLxVrnUtils::SaveDocument(document, c.passThrough, c.viaHelper, false), c.saved);

@@ -2,7 +2,7 @@
 
 #include "document/VrnDocumentFixture.h"
 #include "platform/mfc/CString.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "services/TestOptionsManager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/automation/AutomationDocument.h"
 #include "platform/standin/AutomationControls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "ReportFixture.h"
 #include "ReportOptions.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/standin/HostControls.h"
 #include "platform/standin/WinControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "platform/zox/ZOx.h"
 #include "ReportFixture.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/KnControls.h"
 #include "platform/yk/YKxUnitsSystem.h"
 #include "platform/zep/TranslationEndEvent.h"
 #include "ReporterFixture.h"

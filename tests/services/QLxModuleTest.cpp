@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "platform/zox/ZOx.h"
 #include "platform/zox/ZOxUtil.h"

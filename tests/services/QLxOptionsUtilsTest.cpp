@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/standin/HostControls.h"
 #include "platform/standin/WinControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "platform/zox/ZOx.h"
 #include "support/AttachedModule.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "OptionsManagerFixture.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/WnControls.h"
 #include "platform/standin/ZepControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "platform/win/DriveMapping.h"
