@@ -81,8 +81,11 @@ TEST_F(VrnDocuments, EditRepMarksTheFileRepresentation) {
   EXPECT_TRUE(rep->IsBeingEdited());
   EXPECT_TRUE(rep->GetEditPersisted());
   EXPECT_FALSE(rep->GetEditSecond());
-  QLxVrnUtils::SetEditRep(standin::NewPartDoc());  // no representation: nothing to mark
+  KYxPartDoc* withoutRep = standin::NewPartDoc();
+  standin::ClearJournal();
+  QLxVrnUtils::SetEditRep(withoutRep);
   QLxVrnUtils::SetEditRep(nullptr);
+  EXPECT_EQ(standin::Journal(), std::vector<std::string>{}) << "no representation: nothing marked or asked";
 }
 
 TEST_F(VrnDocuments, AssemblyDatabaseUpdateRunsWhenTheInterfaceWantsIt) {
@@ -103,7 +106,9 @@ TEST_F(VrnDocuments, AssemblyDatabaseUpdateRunsWhenTheInterfaceWantsIt) {
     QLxVrnUtils::UpdateAsmDocDataBase(document);
     EXPECT_EQ(standin::UpdateInterfaceCalls(document), c.updates);
   }
+  standin::ClearJournal();
   QLxVrnUtils::UpdateAsmDocDataBase(nullptr);
+  EXPECT_FALSE(standin::JournalHas("WNxUpdate::Update")) << "no document: no update";
 }
 
 TEST_F(VrnDocuments, ReferenceIsRegisteredOnceUnderTheNextRequestId) {
@@ -127,6 +132,7 @@ TEST_F(VrnDocuments, DeletionGuardSetsAndClearsTheMarkOnce) {
   EXPECT_EQ(standin::DontDeleteMeCount(document), 0);
   QLxVrnUtils::BlockDeletion(nullptr);
   QLxVrnUtils::AllowDeletion(nullptr);
+  EXPECT_EQ(standin::DontDeleteMeCount(document), 0) << "no document: no mark set or cleared";
 }
 
 TEST_F(VrnDocuments, UnitTypeFollowsTheLengthUnit) {

@@ -3,7 +3,7 @@
 #include "document/VrnDocumentFixture.h"
 #include "platform/mfc/CString.h"
 #include "platform/standin/YkControls.h"
-#include "services/TestOptionsManager.h"
+#include "support/TestOptionsManager.h"
 
 namespace {
 

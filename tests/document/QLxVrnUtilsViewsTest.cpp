@@ -70,7 +70,9 @@ TEST_F(HomeView, SetViewOrientationLeavesAnEmptySceneAlone) {
   document->GetViewOrientation(after);
   EXPECT_FALSE(after.IsHomeViewSetByUser());
   EXPECT_FALSE(after.IsFloatingCameraPreferred());
+  standin::ClearJournal();
   QLxVrnUtils::SetViewOrientation(nullptr);
+  EXPECT_EQ(standin::Journal(), std::vector<std::string>{}) << "no document: nothing asked of the host";
 }
 
 TEST_F(HomeView, HomeViewPropsComeFromTheFittedFloatingCameraTheDesignViewOrTheFixedCamera) {

@@ -17,7 +17,7 @@
 #include "platform/standin/ZoxControls.h"
 #include "platform/win/DriveMapping.h"
 #include "ReportFixture.h"
-#include "ReportOptions.h"
+#include "support/TestOptionsManager.h"
 #include "report/QLxTransReportSingleton.h"
 #include "report/TranslationReporter.h"
 #include "services/QLxTransErrorList.h"

@@ -5,7 +5,7 @@
 #include "services/QLxCommonUtils.h"
 #include "services/QLxKJxClientContext.h"
 #include "support/AttachedModule.h"
-#include "services/TestOptionsManager.h"
+#include "support/TestOptionsManager.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/zox/ZOx.h"
 #include "support/AttachedModule.h"
 #include "support/ScratchFolder.h"
-#include "TestOptionsManager.h"
+#include "support/TestOptionsManager.h"
 
 namespace {
 
