@@ -22,8 +22,8 @@
 #include "platform/zox/ZOxUtil.h"
 #include "report/QLxReportXsl.h"
 #include "services/QLxQBLConverterResult.h"
-#include "tests/report/ReportOptions.h"
 #include "tests/report/ReportTestAccess.h"
+#include "tests/support/TestOptionsManager.h"
 
 extern char** environ;
 
@@ -69,11 +69,11 @@ BenchFolders& folders() {
   return made;
 }
 
-ReportOptions& options() {
-  static ReportOptions made({{eQLxOptions::ImportSolid, true},
-                             {eQLxOptions::ImportMeshes, true},
-                             {eQLxOptions::CreateSurfIndex, LONG(3)},
-                             {eQLxOptions::ImportColor, true}});
+TestOptionsManager& options() {
+  static TestOptionsManager made({{eQLxOptions::ImportSolid, true},
+                                  {eQLxOptions::ImportMeshes, true},
+                                  {eQLxOptions::CreateSurfIndex, LONG(3)},
+                                  {eQLxOptions::ImportColor, true}});
   return made;
 }
 

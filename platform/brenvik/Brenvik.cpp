@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/DocumentControls.h"
+#include "platform/standin/KnControls.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 
 #include "platform/gdiplus/GdiplusInit.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
 #include "platform/win/Stdio.h"
 
 namespace Gdiplus {

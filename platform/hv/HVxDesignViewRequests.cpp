@@ -1,7 +1,7 @@
 #include "platform/hv/HVxDesignViewRequests.h"
 
 #include "platform/hv/HVxDesignViewMgr.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/Controls.h"
 #include "platform/yk/YKxSceneDoc.h"
 
 using standin::detail::Narrow;

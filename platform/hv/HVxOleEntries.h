@@ -6,7 +6,7 @@
 //                    came from (YKxCreateCntrItemRequest makes these)
 //   HVxOleLinkEntry  a linked OLE object, an entry that is not a fixed entry
 // standin::detail::DocOleAccess reaches a document's folder for the host's own
-// calls and the test controls (platform/standin/OleControls.h).
+// calls and the test controls (platform/standin/HvControls.h).
 #include <optional>
 #include <string>
 #include <utility>

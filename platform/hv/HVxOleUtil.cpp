@@ -2,7 +2,6 @@
 
 #include "platform/hv/HVxOleEntries.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
 #include "platform/yk/YKxResultCodes.h"
 
 using standin::detail::DocOleAccess;

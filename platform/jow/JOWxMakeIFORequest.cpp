@@ -1,6 +1,6 @@
 #include "platform/jow/JOWxMakeIFORequest.h"
 
-#include "platform/standin/HostControls.h"
+#include "platform/standin/Controls.h"
 #include "platform/yk/YKxSceneDoc.h"
 
 JOWxMakeIFORequest::JOWxMakeIFORequest(std::vector<PYxENTITY> wires, std::vector<NHeRef<KNxSketch3d>> sketches,

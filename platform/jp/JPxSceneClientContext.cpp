@@ -1,7 +1,7 @@
 #include "platform/jp/JPxSceneClientContext.h"
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/SceneControls.h"
+#include "platform/standin/JpControls.h"
 
 namespace {
 const standin::detail::ResetHook g_reset([] {

@@ -13,11 +13,13 @@
 #include "platform/wl/WLxGraphicsContext.h"
 
 class JPxBoundsVisitor;
+namespace standin::detail {
+struct SceneRootAccess;
+}
 
 class JPxSceneRoot {
  public:
   void Accept(JPxBoundsVisitor& visitor) const;
-  void AddWorldBox(const HyGeBox3d& box) { m_boxes.push_back(box); }
   const std::vector<HyGeBox3d>& GetWorldBoxes() const { return m_boxes; }
 
   // Fits the camera to the scene: the target becomes the centre of the scene's
@@ -29,6 +31,8 @@ class JPxSceneRoot {
   bool FitCamera(WLxCamera& camera) const;
 
  private:
+  friend struct standin::detail::SceneRootAccess;
+
   std::vector<HyGeBox3d> m_boxes;
 };
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/DialogControls.h"
+#include "platform/standin/MfcControls.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
 
 NHeDb::NHeDb(std::wstring name) : m_name(std::move(name)) { CreateSegment(); }
 

@@ -4,7 +4,7 @@
 
 #include "platform/nhe/NHeResultCodes.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/NheControls.h"
 
 namespace standin::detail {
 

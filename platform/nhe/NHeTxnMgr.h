@@ -10,7 +10,7 @@
 //  4. CoalesceWithPreviousIdedTxn(id) merges a committed transaction into the
 //     committed one before it.
 // Each call that can fail may be made to fail by a test under the name
-// "NHeTxnMgr::<call>"; the test controls are in platform/standin/HostControls.h.
+// "NHeTxnMgr::<call>"; the test controls are in platform/standin/NheControls.h.
 #include <memory>
 #include <string>
 #include <vector>

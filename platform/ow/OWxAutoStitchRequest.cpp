@@ -1,7 +1,7 @@
 #include "platform/ow/OWxAutoStitchRequest.h"
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/OwControls.h"
 #include "platform/yk/YKxResultCodes.h"
 
 namespace {

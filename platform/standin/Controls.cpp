@@ -1,6 +1,9 @@
 #include "platform/standin/Controls.h"
 
+#include <cstdint>
 #include <map>
+
+#include "platform/win/Utf8Encoding.h"
 
 namespace standin {
 namespace {
@@ -55,6 +58,18 @@ bool ShouldFail(std::string_view call) {
 }
 
 void Record(std::string line) { state().journal.push_back(std::move(line)); }
+
+std::string Narrow(std::wstring_view text) {
+  std::string out;
+  out.reserve(text.size());
+  char bytes[utf8::kMaxBytes];
+  for (wchar_t ch : text) {
+    auto code = static_cast<std::uint32_t>(ch);
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
+    out.append(bytes, utf8::Encode(static_cast<char32_t>(code), bytes));
+  }
+  return out;
+}
 
 ResetHook::ResetHook(ResetFn fn) { resetHooks().push_back(fn); }
 

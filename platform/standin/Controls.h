@@ -3,8 +3,9 @@
 // names. The library never includes anything under platform/standin.
 //
 // A test drives the stand-ins in three ways:
-//  1. builds what it needs with the builders of each component (see the other
-//     headers in this folder);
+//  1. builds what it needs with the builders of each component: one header per
+//     platform folder, named after it (platform/yk -> YkControls.h,
+//     platform/win -> WinControls.h, ...);
 //  2. makes a named platform call fail with FailNext("AfxLoadLibrary");
 //  3. reads back what the library asked of the platform from Journal().
 // Reset() returns every process-wide stand-in to its start state; test fixtures
@@ -35,6 +36,8 @@ namespace detail {
 // consumes one pending failure.
 bool ShouldFail(std::string_view call);
 void Record(std::string line);
+// UTF-8 of wide text, for journal lines and traces.
+std::string Narrow(std::wstring_view text);
 
 // Each component registers how to reset its process-wide state.
 using ResetFn = void (*)();

@@ -1,7 +1,12 @@
 #pragma once
-// Test controls of the Windows stand-in.
+// Test controls of the Windows stand-in (platform/win): code pages, drive and
+// share mapping, files held by another process, the temporary folder, the
+// registry file, the local time and the runtime clock, and ShellExecuteW.
+// A test sets what the library will meet before it runs; standin::Reset()
+// returns each to the start state noted beside it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/win/DateTime.h"
 #include "platform/win/WinTypes.h"
@@ -48,5 +53,22 @@ void SetLocalTime(const SYSTEMTIME& time);
 // running clock freezes where it stands first). Reset lets it run again.
 void SetClock(std::int64_t ms);
 void AdvanceClock(std::int64_t ms);
+
+// --- ShellExecuteW (platform/win/ShellExecute.h) --------------------------------
+//  1. A test runs the library, which may ask the shell to open a file.
+//  2. ShellExecuteCalls lists every call, in order, null texts as empty.
+//  3. standin::FailNext("ShellExecuteW") makes the next call answer SE_ERR_FNF
+//     (it is recorded all the same).
+// Files are never opened for real in tests: SetShellOpensFiles(true) (or
+// QLX_SHELL_OPEN=1) is for trying the library by hand. Reset clears the calls
+// and switches real opening off again.
+struct ShellExecuteCall {
+  std::wstring verb, file, parameters, directory;
+  int show;
+  bool operator==(const ShellExecuteCall&) const = default;
+};
+
+const std::vector<ShellExecuteCall>& ShellExecuteCalls();
+void SetShellOpensFiles(bool opens);
 
 }  // namespace standin

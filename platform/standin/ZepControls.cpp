@@ -1,6 +1,7 @@
 #include "platform/standin/ZepControls.h"
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/detail/ZepHooks.h"
 #include "platform/zep/Exception.h"
 #include "platform/zep/ExceptionEvent.h"
 #include "platform/zep/ObjectProcessEvent.h"
@@ -28,7 +29,7 @@ ProcessorCounters& counters() {
 
 const detail::ResetHook resetCounters([] { counters() = ProcessorCounters{}; });
 
-std::string Narrow(const ZEP::UTF16String& text) { return ZEP::UTF8String(text).str(); }
+std::string Utf8Of(const ZEP::UTF16String& text) { return ZEP::UTF8String(text).str(); }
 
 }  // namespace
 
@@ -75,7 +76,7 @@ class RecordingConsumer::LoggingListener : public ZEP::EventHistoryListener {
   explicit LoggingListener(std::vector<std::string>& log) : m_log(log) {}
 
   void OnEvent(const ZEP::WorkDataEvent* event) override {
-    Note("WorkDataEvent", event ? " " + Narrow(event->Description()) : "");
+    Note("WorkDataEvent", event ? " " + Utf8Of(event->Description()) : "");
     EventHistoryListener::OnEvent(event);
   }
   void OnEvent(const ZEP::TranslationEndEvent* event) override {
@@ -155,7 +156,7 @@ namespace detail {
 void NoteProcessorMade(const ZEP::HostProductInfo& hostInfo) {
   ++counters().made;
   counters().lastHostInfo = hostInfo;
-  Record("Create TranslationProcessor(" + Narrow(hostInfo.ProductName()) + ")");
+  Record("Create TranslationProcessor(" + Utf8Of(hostInfo.ProductName()) + ")");
 }
 
 void NoteDisableMultiThread(bool disable) {

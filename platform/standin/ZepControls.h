@@ -142,10 +142,4 @@ std::optional<bool> LastDisableMultiThread();
 // The product information the last processor was made with.
 std::optional<ZEP::HostProductInfo> LastHostProductInfo();
 
-namespace detail {
-void NoteProcessorMade(const ZEP::HostProductInfo& hostInfo);
-void NoteDisableMultiThread(bool disable);
-void NoteProcessRun();
-}  // namespace detail
-
 }  // namespace standin

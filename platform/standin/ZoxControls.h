@@ -1,10 +1,16 @@
 #pragma once
-// Test controls of the utility-library stand-in.
+// Test controls of the utility library (platform/zox): message facilities,
+// the folders and answers of ZOxUtil and ZOx, library paths, the running
+// version and the host messages that reached the user. A test sets what the
+// library will read before it runs, and reads ShownHostMessages() after;
+// standin::Reset() returns every answer to the one noted beside it.
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/win/WinTypes.h"
+#include "platform/zox/ZOxResultMessageParent.h"
 
 namespace standin {
 
@@ -50,5 +56,9 @@ void SetSoftwareVersion(DWORD majorRelease, DWORD minorRelease = 0, DWORD buildN
 // The folder that ZOxUtil::GetDumpZEPJournal names (empty, no journal dumps,
 // until set).
 void SetDumpZEPJournal(std::wstring folder);
+
+// Messages that reached the user: posted with no live ZOxResultMessageParent, or
+// left in the outermost parent when it ended.
+const std::vector<ZOxResultMessage>& ShownHostMessages();
 
 }  // namespace standin

@@ -15,8 +15,7 @@
 #include <thread>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
-#include "platform/standin/ShellControls.h"
+#include "platform/standin/WinControls.h"
 #include "platform/win/FileSystem.h"
 
 extern char** environ;

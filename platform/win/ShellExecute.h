@@ -3,7 +3,7 @@
 // commands it takes.
 //
 // Every call is recorded (standin::ShellExecuteCalls, platform/standin/
-// ShellControls.h) and journaled "ShellExecuteW <verb> <file> <show>", null
+// WinControls.h) and journaled "ShellExecuteW <verb> <file> <show>", null
 // texts as empty. It answers a value above 32 for success, or SE_ERR_FNF after
 // standin::FailNext("ShellExecuteW").
 //

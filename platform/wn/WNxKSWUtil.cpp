@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/WnControls.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "platform/yk/KJxUtil.h"
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
+#include "platform/standin/detail/YkHooks.h"
 #include "platform/yk/YKxTranscriptMgr.h"
 
 namespace {

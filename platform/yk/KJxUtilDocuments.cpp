@@ -2,7 +2,7 @@
 
 #include "platform/nhe/NHeSegment.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/yk/KJxUtil.h"
 #include "platform/yk/YKxSceneDoc.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/mfc/CString.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/DocManagerControls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
+#include "platform/standin/detail/YkHooks.h"
 
 KYxPartDoc::KYxPartDoc(const std::wstring& path, const std::wstring& title)
     : YKxSceneDoc(kYKxPartDocument, path, title),

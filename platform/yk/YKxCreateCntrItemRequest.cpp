@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/hv/HVxOleEntries.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/Controls.h"
 #include "platform/win/FileSystem.h"
 #include "platform/yk/YKxResultCodes.h"
 

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/DocManagerControls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/HvControls.h"
+#include "platform/standin/WnControls.h"
+#include "platform/standin/YkControls.h"
+#include "platform/standin/detail/YkHooks.h"
 #include "platform/wn/WNxUpdate.h"
 #include "platform/yk/KJxUtil.h"
 

@@ -1,7 +1,7 @@
 #include "platform/yk/YKxOpenFutureCADSupport.h"
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/win/TempPath.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/yk/YKxPartPreferences.h"
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/yk/YKxPreferences.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "platform/yk/YKxSceneDoc.h"
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
 #include "platform/yk/YKxChangeRequest.h"
 #include "platform/wn/WNxUpdate.h"
 #include "platform/yk/YKxResultCodes.h"

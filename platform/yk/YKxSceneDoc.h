@@ -2,8 +2,8 @@
 // A host document. The host world owns it (the library never does); it is a
 // stored object itself, so NHeRef<KYxPartDoc> views of it work, and it owns its
 // object-store database, whose main segment is the document's segment.
-// Every property the library reads is set at creation or by the test controls in
-// platform/standin/HostControls.h. How the library uses a document:
+// Every property the library reads is set at creation or by the test controls of
+// the component it belongs to (platform/standin/YkControls.h, KnControls.h, ...). How the library uses a document:
 //  1. reads its path (empty: not yet saved), title and kind;
 //  2. keeps it open with IncrementDontDeleteMe while a translation uses it and
 //     lets it go with DecrementDontDeleteMe;

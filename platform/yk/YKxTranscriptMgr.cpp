@@ -8,7 +8,8 @@
 #include <system_error>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
+#include "platform/standin/detail/YkHooks.h"
 #include "platform/yk/YKxResultCodes.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/ZepControls.h"
+#include "platform/standin/detail/ZepHooks.h"
 #include "platform/zep/IConsumer.h"
 #include "platform/zep/IObject.h"
 #include "platform/zep/IObjectVisitor.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/ZoxControls.h"
 
 namespace {
 

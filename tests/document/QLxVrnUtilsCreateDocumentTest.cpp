@@ -4,8 +4,8 @@
 #include "platform/hv/HVxDesignViewMgr.h"
 #include "platform/kn/KNxBase.h"
 #include "platform/mfc/CString.h"
-#include "platform/standin/DocManagerControls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/HvControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/yk/HJxAssmDoc.h"
 #include "platform/yk/KJxUtil.h"
 #include "platform/yk/KYxPartDoc.h"
@@ -27,18 +27,9 @@ TEST_F(CreateDocument, PartDocumentIsSetUpAndLeftInTheMasterView) {
             (std::vector<std::string>{"LoadApplet 1", "KYxPartDoc::CreateNewDocument", "UnregisterDocBeingOpened Part1",
                                       "NHeDb::SetDbValue Part1 0x200", "SetDocFlag Part1 1"}));
   EXPECT_EQ(KJxUtil::GetDocManager()->GetDocBeingOpened(), nullptr);
-  ASSERT_EQ(standin::PartDocFactoryCalls().size(), 1u);
-  const standin::PartDocFactoryCall& call = standin::PartDocFactoryCalls()[0];
-  EXPECT_EQ(call.body, kPYxNullEntity);
-  EXPECT_TRUE(call.flag);
-  EXPECT_EQ(call.scale, 1.0);
-  EXPECT_EQ(call.origin, HyGePoint3d::kOrigin);
-  EXPECT_EQ(call.guid, KNxBase::g_guid);
-  EXPECT_FALSE(call.second);
-  EXPECT_EQ(call.name, L"");
-  EXPECT_FALSE(call.third);
-  EXPECT_EQ(call.wideName, L"");
-  EXPECT_EQ(call.helper, nullptr);
+  EXPECT_EQ(standin::PartDocFactoryCalls(),
+            (std::vector<standin::PartDocFactoryCall>{
+                {kPYxNullEntity, true, 1.0, HyGePoint3d::kOrigin, KNxBase::g_guid, false, L"", false, L"", nullptr}}));
 }
 
 TEST_F(CreateDocument, PartDocumentInAnotherViewIsSwitchedToTheMasterView) {
@@ -75,17 +66,9 @@ TEST_F(CreateDocument, NewDocumentForwardsEveryArgumentToTheFactory) {
                                                         CString(L"Body"), true, L"Wide", helper);
   ASSERT_NE(document, nullptr);
   EXPECT_TRUE(JournalHasLine("LoadApplet 1"));
-  ASSERT_EQ(standin::PartDocFactoryCalls().size(), 1u);
-  const standin::PartDocFactoryCall& call = standin::PartDocFactoryCalls()[0];
-  EXPECT_EQ(call.body, 42);
-  EXPECT_TRUE(call.flag);
-  EXPECT_EQ(call.scale, 2.5);
-  EXPECT_EQ(call.origin, HyGePoint3d(1, 2, 3));
-  EXPECT_TRUE(call.second);
-  EXPECT_EQ(call.name, L"Body");
-  EXPECT_TRUE(call.third);
-  EXPECT_EQ(call.wideName, L"Wide");
-  EXPECT_EQ(call.helper, helper);
+  EXPECT_EQ(standin::PartDocFactoryCalls(),
+            (std::vector<standin::PartDocFactoryCall>{
+                {42, true, 2.5, HyGePoint3d(1, 2, 3), KNxBase::g_guid, true, L"Body", true, L"Wide", helper}}));
 }
 
 // Without a template file the assembly template makes the document itself.

@@ -3,9 +3,9 @@
 #include "document/VrnDocumentFixture.h"
 #include "platform/kn/KNxTranslatorCreateIFOHelper.h"
 #include "platform/mfc/CString.h"
-#include "platform/standin/DocManagerControls.h"
-#include "platform/standin/DocumentControls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/KnControls.h"
+#include "platform/standin/WnControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/yk/HJxAssmDoc.h"
 #include "platform/yk/KYxPartDoc.h"
 
@@ -47,8 +47,7 @@ TEST_F(VrnDocuments, SaveMakesThePendingImportFileObjectsThenSavesWithoutPrompts
     standin::SetConstructionEnvironmentEnabled(c.constructionEnvironment);
     KYxPartDoc* document = standin::NewPartDoc(L"D:\\Out\\Gear.vhp");
     QLxVrnUtils::AddWireToIFOHelper(document, 7);
-    QLxVrnUtils::GetCreateIFOHelper()->GetInfoNode(document->GetPart()).sketches.push_back(
-        NHeRef<KNxSketch3d>(document->GetSegment()->Create<KNxSketch3d>(3)));
+    standin::AddImportedSketch(QLxVrnUtils::GetCreateIFOHelper(), document, 3);
     if (c.failure) standin::FailNext(c.failure);
 
     EXPECT_EQ(QLxVrnUtils::SaveDocument(document, c.passThrough, c.viaHelper, false), c.saved);
@@ -82,8 +81,11 @@ TEST_F(VrnDocuments, EditRepMarksTheFileRepresentation) {
   EXPECT_TRUE(rep->IsBeingEdited());
   EXPECT_TRUE(rep->GetEditPersisted());
   EXPECT_FALSE(rep->GetEditSecond());
-  QLxVrnUtils::SetEditRep(standin::NewPartDoc());  // no representation: nothing to mark
+  KYxPartDoc* withoutRep = standin::NewPartDoc();
+  standin::ClearJournal();
+  QLxVrnUtils::SetEditRep(withoutRep);
   QLxVrnUtils::SetEditRep(nullptr);
+  EXPECT_EQ(standin::Journal(), std::vector<std::string>{}) << "no representation: nothing marked or asked";
 }
 
 TEST_F(VrnDocuments, AssemblyDatabaseUpdateRunsWhenTheInterfaceWantsIt) {
@@ -104,7 +106,9 @@ TEST_F(VrnDocuments, AssemblyDatabaseUpdateRunsWhenTheInterfaceWantsIt) {
     QLxVrnUtils::UpdateAsmDocDataBase(document);
     EXPECT_EQ(standin::UpdateInterfaceCalls(document), c.updates);
   }
+  standin::ClearJournal();
   QLxVrnUtils::UpdateAsmDocDataBase(nullptr);
+  EXPECT_FALSE(standin::JournalHas("WNxUpdate::Update")) << "no document: no update";
 }
 
 TEST_F(VrnDocuments, ReferenceIsRegisteredOnceUnderTheNextRequestId) {
@@ -128,6 +132,7 @@ TEST_F(VrnDocuments, DeletionGuardSetsAndClearsTheMarkOnce) {
   EXPECT_EQ(standin::DontDeleteMeCount(document), 0);
   QLxVrnUtils::BlockDeletion(nullptr);
   QLxVrnUtils::AllowDeletion(nullptr);
+  EXPECT_EQ(standin::DontDeleteMeCount(document), 0) << "no document: no mark set or cleared";
 }
 
 TEST_F(VrnDocuments, UnitTypeFollowsTheLengthUnit) {

@@ -3,8 +3,11 @@
 #include "document/VrnDocumentFixture.h"
 #include "platform/jp/JPxSceneTagMap.h"
 #include "platform/kn/KNxTranslatorCreateIFOHelper.h"
-#include "platform/standin/HostControls.h"
-#include "platform/standin/SceneControls.h"
+#include "platform/standin/JpControls.h"
+#include "platform/standin/KnControls.h"
+#include "platform/standin/OwControls.h"
+#include "platform/standin/YkControls.h"
+#include "platform/standin/ZoxControls.h"
 #include "platform/yk/KYxPartDoc.h"
 
 namespace {
@@ -28,9 +31,8 @@ class ImportFileObjects : public VrnDocumentFixture {
     ASSERT_TRUE(QLxVrnUtils::SetIFONameToIFOHelper(document, L"Wires of " + document->GetTitle()));
   }
   void GatherSketch(KYxPartDoc* document) {
-    auto* sketch = document->GetSegment()->Create<KNxSketch3d>(9);
+    KNxSketch3d* sketch = standin::AddImportedSketch(QLxVrnUtils::GetCreateIFOHelper(), document, 9);
     sketchNode = standin::AddSceneNode(sketch, kJPxSketch3dTag, 31);
-    QLxVrnUtils::GetCreateIFOHelper()->GetInfoNode(document->GetPart()).sketches.push_back(NHeRef<KNxSketch3d>(sketch));
     ASSERT_TRUE(QLxVrnUtils::SetIFONameToIFOHelper(document, L"Sketch of " + document->GetTitle()));
   }
   static std::vector<std::string> IFOCalls() {
@@ -99,7 +101,7 @@ TEST_F(ImportFileObjects, SinglePartIsRememberedForEnteringUnlessStitchingFails)
     standin::Reset();
     QLxVrnUtils::DeleteCreateIFOHelper();
     KYxPartDoc* document = standin::NewPartDoc();
-    document->GetSceneRoot()->AddWorldBox(HyGeBox3d({0, 0, 0}, {1, 1, 1}));
+    standin::AddSceneBox(document, HyGeBox3d({0, 0, 0}, {1, 1, 1}));
     GatherWires(document);
     standin::SetAutoStitchBodies(c.stitchedBodies);
     if (c.failure) standin::FailNext(c.failure);

@@ -2,8 +2,8 @@
 
 #include "document/VrnDocumentFixture.h"
 #include "platform/mfc/CString.h"
-#include "platform/standin/HostControls.h"
-#include "services/TestOptionsManager.h"
+#include "platform/standin/YkControls.h"
+#include "support/TestOptionsManager.h"
 
 namespace {
 

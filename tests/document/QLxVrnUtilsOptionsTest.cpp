@@ -44,6 +44,7 @@ TEST_F(VrnUtilsOptions, WriteAPIOptionAddsWhenAbsentAndPutsWhenPresent) {
   EXPECT_TRUE(entries[2].value == CComVariant(true));
 
   QLxVrnUtils::WriteAPIOption(nullptr, CComBSTR(L"Third"), CComVariant(true));
+  EXPECT_EQ(standin::NameValueMapEntries(map).size(), 3u) << "no map: nothing written";
 }
 
 TEST_F(VrnUtilsOptions, ReadAPIOptionAsIntKeepsMinusOneForAbsent) {

@@ -2,7 +2,7 @@
 
 #include "document/QLxVrnUtils.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "support/AttachedModule.h"
 
 namespace {

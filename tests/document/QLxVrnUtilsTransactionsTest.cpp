@@ -3,7 +3,8 @@
 #include "document/QLxTxnWrapper.h"
 #include "document/VrnDocumentFixture.h"
 #include "platform/nhe/NHeTxnMgr.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/NheControls.h"
+#include "platform/standin/YkControls.h"
 
 namespace {
 

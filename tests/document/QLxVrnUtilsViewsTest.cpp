@@ -2,16 +2,16 @@
 
 #include "document/VrnDocumentFixture.h"
 #include "platform/jp/NQxViewOrientation.h"
-#include "platform/standin/HostControls.h"
-#include "platform/standin/SceneControls.h"
+#include "platform/standin/JpControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/yk/KYxPartDoc.h"
 
 namespace {
 
 // The scene: two boxes whose union is (0,0,0)-(8,6,0), diagonal 10.
 void AddScene(YKxSceneDoc* document) {
-  document->GetSceneRoot()->AddWorldBox(HyGeBox3d({0, 0, 0}, {2, 6, 0}));
-  document->GetSceneRoot()->AddWorldBox(HyGeBox3d({6, 0, 0}, {8, 1, 0}));
+  standin::AddSceneBox(document, HyGeBox3d({0, 0, 0}, {2, 6, 0}));
+  standin::AddSceneBox(document, HyGeBox3d({6, 0, 0}, {8, 1, 0}));
 }
 
 void ExpectNear(const HyGePoint3d& actual, const HyGePoint3d& expected) {
@@ -70,7 +70,9 @@ TEST_F(HomeView, SetViewOrientationLeavesAnEmptySceneAlone) {
   document->GetViewOrientation(after);
   EXPECT_FALSE(after.IsHomeViewSetByUser());
   EXPECT_FALSE(after.IsFloatingCameraPreferred());
+  standin::ClearJournal();
   QLxVrnUtils::SetViewOrientation(nullptr);
+  EXPECT_EQ(standin::Journal(), std::vector<std::string>{}) << "no document: nothing asked of the host";
 }
 
 TEST_F(HomeView, HomeViewPropsComeFromTheFittedFloatingCameraTheDesignViewOrTheFixedCamera) {

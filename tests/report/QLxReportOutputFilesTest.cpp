@@ -8,10 +8,10 @@
 
 #include "platform/automation/AutomationDocument.h"
 #include "platform/standin/AutomationControls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "ReportFixture.h"
-#include "ReportOptions.h"
+#include "support/TestOptionsManager.h"
 #include "ReportTestAccess.h"
 
 namespace {
@@ -23,15 +23,15 @@ TEST_F(ReportOutputFiles, TheReportPathFollowsTheSaveOptionsAndTheDocument) {
   standin::MapLibrary(L"Parts", L"A:\\Lib\\Parts");
   struct Case {
     const char* what;
-    std::optional<std::vector<ReportOptions::Setting>> options;  // none: no options manager
+    std::optional<std::vector<TestOptionsManager::Setting>> options;  // none: no options manager
     std::wstring docPath;
     std::wstring file;
     std::wstring workspace;
     std::wstring projectDir;
     std::wstring expected;
   };
-  const std::vector<ReportOptions::Setting> saveToDisk = {{Opt::SaveToDisk, true}};
-  const std::vector<ReportOptions::Setting> saveAssociative = {
+  const std::vector<TestOptionsManager::Setting> saveToDisk = {{Opt::SaveToDisk, true}};
+  const std::vector<TestOptionsManager::Setting> saveAssociative = {
       {Opt::SaveToDisk, true}, {Opt::AssociativeImport, true}, {Opt::ComponentDestFolder, L"A:\\Dest"}};
   const Case cases[] = {
       {"beside the document", saveToDisk, L"A:\\Parts\\Bolt.vhp", L"D:\\In\\Bolt.stp", L"", L"",
@@ -40,12 +40,12 @@ TEST_F(ReportOutputFiles, TheReportPathFollowsTheSaveOptionsAndTheDocument) {
        L"A:\\Parts\\Part7.htm"},
       {"a library document: the folder of its physical file", saveToDisk, L"lib://Parts/Sub/Bolt.vhp",
        L"D:\\In\\Bolt.stp", L"", L"", L"A:\\Lib\\Parts\\Sub\\Bolt.htm"},
-      {"not saved to disk: the temporary folder", std::vector<ReportOptions::Setting>{{Opt::SaveToDisk, false}},
+      {"not saved to disk: the temporary folder", std::vector<TestOptionsManager::Setting>{{Opt::SaveToDisk, false}},
        L"A:\\Parts\\Bolt.vhp", L"D:\\In\\Bolt.stp", L"", L"", L"A:\\Temp\\Bolt.htm"},
       {"no options: the temporary folder", std::nullopt, L"A:\\Parts\\Bolt.vhp", L"D:\\In\\Bolt.stp", L"", L"",
        L"A:\\Temp\\Bolt.htm"},
       {"an unsaved document: the component folder",
-       std::vector<ReportOptions::Setting>{{Opt::SaveToDisk, true}, {Opt::ComponentDestFolder, L"A:\\Dest"}}, L"",
+       std::vector<TestOptionsManager::Setting>{{Opt::SaveToDisk, true}, {Opt::ComponentDestFolder, L"A:\\Dest"}}, L"",
        L"D:\\In\\Bolt.stp", L"A:\\Work", L"", L"A:\\Dest\\Bolt.htm"},
       {"associative: no component folder, the workspace", saveAssociative, L"", L"D:\\In\\Bolt.stp", L"A:\\Work",
        L"A:\\Projects", L"A:\\Work\\Bolt.htm"},
@@ -58,7 +58,7 @@ TEST_F(ReportOutputFiles, TheReportPathFollowsTheSaveOptionsAndTheDocument) {
   for (const Case& c : cases) {
     standin::SetWorkspace(c.workspace);
     standin::SetDefaultProjectDir(c.projectDir);
-    std::optional<ReportOptions> options;
+    std::optional<TestOptionsManager> options;
     if (c.options) {
       options.emplace();
       for (const auto& s : *c.options) options->Set(s.first, s.second);
@@ -72,7 +72,7 @@ TEST_F(ReportOutputFiles, TheReportPathFollowsTheSaveOptionsAndTheDocument) {
 }
 
 TEST_F(ReportOutputFiles, AMissingReportFolderIsCreated) {
-  ReportOptions options({{Opt::SaveToDisk, true}});
+  TestOptionsManager options({{Opt::SaveToDisk, true}});
   QLxTransReportBase report(&options);
   report.SetOutputFiles(L"D:\\In\\Bolt.stp", standin::NewPartDoc(L"A:\\New\\Deep\\Bolt.vhp"));
   EXPECT_EQ(report.GetHTMLReportFilename(), L"A:\\New\\Deep\\Bolt.htm");
@@ -116,7 +116,7 @@ TEST_F(ReportOutputFiles, TheOutputDocumentsAreWalkedFromTheLastReferenceToTheFi
     SCOPED_TRACE(c.what);
     for (YKxSceneDoc* doc : {p, q, r, s}) standin::SetReferencedDocuments(doc, {});
     for (const auto& [doc, referenced] : c.references) standin::SetReferencedDocuments(doc, referenced);
-    ReportOptions options({{Opt::SaveToDisk, true}});
+    TestOptionsManager options({{Opt::SaveToDisk, true}});
     QLxTransReportBase report(&options);
     EXPECT_TRUE(report.SetOutputFiles(L"D:\\In\\P.stp", p));
     EXPECT_TRUE(report.CompleteSuccess());
@@ -158,7 +158,7 @@ TEST_F(ReportOutputFiles, ADocumentThatCannotBeReadIsNotRecorded) {
     standin::SetAutomationDocumentAvailable(target, c.automation);
     standin::SetInternalDocumentInterface(target, c.internal);
     if (c.failing) standin::FailAutomationMember(target, *c.failing);
-    ReportOptions options({{Opt::SaveToDisk, true}});
+    TestOptionsManager options({{Opt::SaveToDisk, true}});
     QLxTransReportBase report(&options);
     EXPECT_EQ(report.SetOutputFiles(L"D:\\In\\P.stp", p), c.answer);
     EXPECT_EQ(report.CompleteSuccess(), c.answer);

@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/win/DriveMapping.h"
 #include "platform/zox/ZOx.h"
+#include "platform/zox/ZOxUtil.h"
 #include "support/AttachedModule.h"
 
 namespace {
@@ -12,42 +21,32 @@ struct Caption {
   DWORD id;
 };
 
+// A few keys whose ids do not follow from their neighbours': the first, one
+// out of sequence, one after a gap, the two ids below the run and the last,
+// which is no report key.
 const Caption kCaptions[] = {
-    {L"IDS_QL_REPORT_TITLE", 0x604A0213}, {L"IDS_QL_REPORT_SELECTEDFILE", 0x604A0214},
-    {L"IDS_QL_REPORT_TRANSTYPE", 0x604A0215}, {L"IDS_QL_REPORT_OPTCHECKPARTS", 0x604A0216},
-    {L"IDS_QL_REPORT_TRANSTIME", 0x604A0217}, {L"IDS_QL_REPORT_OPTMULTIBODY", 0x604A0218},
-    {L"IDS_QL_REPORT_UNITS", 0x604A0219}, {L"IDS_QL_REPORT_COMPONENTHEADER", 0x604A021A},
-    {L"IDS_QL_REPORT_COMPONENTTABLE", 0x604A021B}, {L"IDS_QL_REPORT_NAME", 0x604A021C},
-    {L"IDS_QL_REPORT_VRNFILE", 0x604A021D}, {L"IDS_QL_REPORT_STATUS", 0x604A021E},
-    {L"IDS_QL_REPORT_SEVERITY", 0x604A021F}, {L"IDS_QL_REPORT_ENTITYID", 0x604A0220},
-    {L"IDS_QL_REPORT_MESSAGE", 0x604A0221}, {L"IDS_QL_REPORT_PLUS", 0x604A0222},
-    {L"IDS_QL_REPORT_SLASH", 0x604A0223}, {L"IDS_QL_REPORT_MINUS", 0x604A0224},
-    {L"IDS_QL_REPORT_EXPAND", 0x604A0225}, {L"IDS_QL_REPORT_COLLAPSE", 0x604A0226},
-    {L"IDS_QL_REPORT_NOEXPAND", 0x604A0227}, {L"IDS_QL_REPORT_STATUSSUCCESS", 0x604A0228},
-    {L"IDS_QL_REPORT_STATUSERR", 0x604A0229}, {L"IDS_QL_REPORT_STATUSWARN", 0x604A022A},
-    {L"IDS_QL_REPORT_STATUSDBG", 0x604A022B}, {L"IDS_QL_REPORT_UNKNOWN", 0x604A022C},
-    {L"IDS_QL_REPORT_YES", 0x604A022D}, {L"IDS_QL_REPORT_NO", 0x604A022E},
-    {L"IDS_QL_REPORT_NOTAVAILABLE", 0x604A022F}, {L"IDS_QL_REPORT_SOLIDS", 0x604A0230},
-    {L"IDS_QL_REPORT_SURFACES", 0x604A0231}, {L"IDS_QL_REPORT_WIRES", 0x604A0232},
-    {L"IDS_QL_REPORT_POINTS", 0x604A0233}, {L"IDS_QL_REPORT_SENDINGSYSTEM", 0x604A0234},
-    {L"IDS_QL_REPORT_AUTHOR", 0x604A0235}, {L"IDS_QL_REPORT_OPTIONTABLE", 0x604A0236},
-    {L"IDS_QL_REPORT_ENTITYIMPORT", 0x604A0237}, {L"IDS_QL_REPORT_IMPORT_ASMASSINGLEPART", 0x604A0238},
-    {L"IDS_QL_REPORT_CREATESURFACEAS", 0x604A0239}, {L"IDS_QL_REPORT_AUTOSTITCH", 0x604A0258},
-    {L"IDS_QL_REPORT_AUTOSTITCHANDPROMOTE", 0x604A023A}, {L"IDS_QL_REPORT_ENABLEHEALING", 0x604A023B},
-    {L"IDS_QL_REPORT_IMPORTTYPE", 0x604A023C}, {L"IDS_QL_REPORT_WPS", 0x604A023D},
-    {L"IDS_QL_REPORT_WAEXS", 0x604A023E}, {L"IDS_QL_REPORT_WPTS", 0x604A023F},
-    {L"IDS_QL_REPORT_MISC_HEADER", 0x604A0240}, {L"IDS_QL_REPORT_MISC_RESULTS", 0x604A0241},
-    {L"IDS_QL_REPORT_QBL_RESULTS", 0x604A0242}, {L"IDS_QL_REPORT_GROUPS_FROM", 0x604A0243},
-    {L"IDS_QL_REPORT_LEVELS", 0x604A0244}, {L"IDS_QL_REPORT_GROUPS", 0x604A0245},
-    {L"IDS_QL_REPORT_IGES", 0x604A0247}, {L"IDS_QL_REPORT_STEP", 0x604A0248},
-    {L"IDS_QL_REPORT_NONE", 0x604A0249}, {L"IDS_QL_REPORT_MESHES", 0x604A024A},
-    {L"IDS_QL_REPORT_CREATEIFO", 0x604A024F}, {L"IDS_QL_REPORT_BAD_FACET", 0x604A0250},
-    {L"IDS_QL_REPORT_TESSELLATION_DETAIL", 0x604A0255}, {L"IDS_QL_REPORT_COLOR_ORDER", 0x604A0251},
-    {L"IDS_QL_REPORT_COLOR_NOTIMPORT", 0x604A0254}, {L"IDS_QL_REPORT_ASSOCIATIVE", 0x604A020A},
-    {L"IDS_QL_REPORT_ASSOCIATIVENON", 0x604A020B}, {L"IDS_QL_REPORT_MESH_GROUP", 0x604A0265},
-    {L"IDS_QL_REPORT_MESH_TRIANGLE_NUMBER", 0x604A0266}, {L"IDS_QL_MIGRATION_WARNINGS", 0x604A0289},
+    {L"IDS_QL_REPORT_TITLE", 0x604A0213},         {L"IDS_QL_REPORT_AUTOSTITCH", 0x604A0258},
+    {L"IDS_QL_REPORT_IGES", 0x604A0247},          {L"IDS_QL_REPORT_TESSELLATION_DETAIL", 0x604A0255},
+    {L"IDS_QL_REPORT_ASSOCIATIVE", 0x604A020A},   {L"IDS_QL_REPORT_ASSOCIATIVENON", 0x604A020B},
+    {L"IDS_QL_MIGRATION_WARNINGS", 0x604A0289},
 };
-static_assert(std::size(kCaptions) == 66);
+
+// The caption keys the installed stylesheet template names.
+std::set<std::wstring> TemplateCaptionKeys() {
+  std::optional<std::string> install = winpath::ToLinux(ZOxUtil::GetThisZOxDirectoryName());
+  std::set<std::wstring> keys;
+  if (!install) return keys;
+  std::ifstream in(*install + "/Translation/TranslationReport.template.xsl", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string xsl = text.str();
+  const std::regex key("IDS_QL_[A-Z0-9_]+");
+  for (auto it = std::sregex_iterator(xsl.begin(), xsl.end(), key); it != std::sregex_iterator(); ++it) {
+    const std::string found = it->str();
+    keys.insert(std::wstring(found.begin(), found.end()));
+  }
+  return keys;
+}
 
 using ReportCaptions = AttachedModule;
 
@@ -58,6 +57,14 @@ TEST_F(ReportCaptions, EveryKeyFindsTheCaptionOfItsMessageId) {
     EXPECT_FALSE(caption.empty()) << c.key;
     EXPECT_EQ(caption, ZOx::LoadZOxMessage(c.id)) << c.key;
   }
+}
+
+TEST_F(ReportCaptions, EveryCaptionTheTemplateNamesIsThere) {
+  const std::set<std::wstring> keys = TemplateCaptionKeys();
+  ASSERT_FALSE(keys.empty());
+  const QLxReportResourceMap& map = QLxReportResourceHandle::Get();
+  for (const std::wstring& key : keys)
+    EXPECT_FALSE(map.FindResourceW(key).empty()) << std::string(key.begin(), key.end());
 }
 
 TEST_F(ReportCaptions, UnknownKeysAndOtherCaseFindNothing) {

@@ -15,7 +15,7 @@
 #include "platform/standin/MsxmlControls.h"
 #include "platform/win/CodePage.h"
 #include "platform/zox/ZOx.h"
-#include "ReadOnlyFolder.h"
+#include "support/ReadOnlyFolder.h"
 #include "ReportFixture.h"
 #include "ReportRun.h"
 #include "ReportTestAccess.h"

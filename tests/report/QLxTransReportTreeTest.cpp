@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/standin/HostControls.h"
 #include "platform/standin/WinControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "platform/zox/ZOx.h"
 #include "ReportFixture.h"
-#include "ReportOptions.h"
+#include "support/TestOptionsManager.h"
 #include "ReportTestAccess.h"
 #include "report/TranslationReporterDiagnostics.h"
 #include "services/QLxQBLConverterResult.h"
@@ -55,17 +55,17 @@ using ReportTree = ReportFixture;
 
 TEST_F(ReportTree, AWholeRunGivesTheTreeOfTheFixture) {
   ASSERT_FALSE(IsDiagnosticsEnabled()) << "run without VarnholtDiagnostics";
-  ReportOptions options({{Opt::ImportSolid, true},
-                         {Opt::ImportSurface, false},
-                         {Opt::ImportMeshes, true},
-                         {Opt::ImportGraphicalPMI, true},
-                         {Opt::ImportWire, false},
-                         {Opt::ImportKELB, false},
-                         {Opt::CreateSurfIndex, LONG(3)},
-                         {Opt::TessellationDetailIndex, LONG(1)},
-                         {Opt::ImportColor, true},
-                         {Opt::ImportColorIndex, LONG(0)},
-                         {Opt::SplitGroup, false}});
+  TestOptionsManager options({{Opt::ImportSolid, true},
+                              {Opt::ImportSurface, false},
+                              {Opt::ImportMeshes, true},
+                              {Opt::ImportGraphicalPMI, true},
+                              {Opt::ImportWire, false},
+                              {Opt::ImportKELB, false},
+                              {Opt::CreateSurfIndex, LONG(3)},
+                              {Opt::TessellationDetailIndex, LONG(1)},
+                              {Opt::ImportColor, true},
+                              {Opt::ImportColorIndex, LONG(0)},
+                              {Opt::SplitGroup, false}});
   Report report(&options);
   report.SetTranslationFile(L"D:\\In\\Bracket.stp", Report::ETranslationType(3));
   report.SetTranslationFile(L"D:\\In\\Bracket-2.stp", Report::ETranslationType(5));
@@ -146,8 +146,8 @@ TEST_F(ReportTree, TextsComeFromTheirMessageIds) {
 // "Options" looked at, and the text it must hold.
 struct OptionCase {
   const char* what;
-  std::vector<ReportOptions::Setting> settings;
-  std::vector<ReportOptions::Setting> environment;
+  std::vector<TestOptionsManager::Setting> settings;
+  std::vector<TestOptionsManager::Setting> environment;
   bool notAssembly, typeKnown, associative;
   const wchar_t* element;
   std::wstring expected;
@@ -156,7 +156,7 @@ struct OptionCase {
 std::wstring text(DWORD id) { return ZOx::LoadZOxMessage(id); }
 
 std::wstring optionText(const OptionCase& c) {
-  ReportOptions options;
+  TestOptionsManager options;
   for (const auto& s : c.settings) options.Set(s.first, s.second);
   for (const auto& s : c.environment) options.SetEnv(s.first, s.second);
   Report report(&options);
@@ -276,7 +276,7 @@ TEST_F(ReportTree, OutputFilesAreRecordedOncePerFriendlyKey) {
        L"<Output><File><Filename>Bolt</Filename><FullPath/><Type>" + part + L"</Type></File></Output>"},
   };
   for (const Case& c : cases) {
-    ReportOptions options({{Opt::AssociativeImport, c.associative}});
+    TestOptionsManager options({{Opt::AssociativeImport, c.associative}});
     Report report(&options);
     for (const Call& call : c.calls)
       report.SetOutputFile(call.source, call.destination, Report::EOutputFileType(call.kind));

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "ReportOptions.h"
+#include "support/TestOptionsManager.h"
 #include "ReportTestAccess.h"
 #include "services/QLxQBLConverterResult.h"
 
 struct ReportRun {
-  ReportOptions options{{{eQLxOptions::ImportSolid, true},
-                         {eQLxOptions::ImportMeshes, true},
-                         {eQLxOptions::ImportGraphicalPMI, true},
-                         {eQLxOptions::ImportKELB, false},
-                         {eQLxOptions::CreateSurfIndex, LONG(3)},
-                         {eQLxOptions::TessellationDetailIndex, LONG(1)},
-                         {eQLxOptions::ImportColor, true},
-                         {eQLxOptions::ImportColorIndex, LONG(0)},
-                         {eQLxOptions::SplitGroup, false}}};
+  TestOptionsManager options{{{eQLxOptions::ImportSolid, true},
+                              {eQLxOptions::ImportMeshes, true},
+                              {eQLxOptions::ImportGraphicalPMI, true},
+                              {eQLxOptions::ImportKELB, false},
+                              {eQLxOptions::CreateSurfIndex, LONG(3)},
+                              {eQLxOptions::TessellationDetailIndex, LONG(1)},
+                              {eQLxOptions::ImportColor, true},
+                              {eQLxOptions::ImportColorIndex, LONG(0)},
+                              {eQLxOptions::SplitGroup, false}}};
   std::unique_ptr<QLxTransReportBase> report = std::make_unique<QLxTransReportBase>(&options);
 
   static QLxBaseMsg kernel(int severity, int code, const char* entity) {

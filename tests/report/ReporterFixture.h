@@ -11,14 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/standin/HostControls.h"
-#include "platform/standin/OleControls.h"
-#include "platform/standin/ShellControls.h"
+#include "platform/standin/HvControls.h"
 #include "platform/standin/WinControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "platform/win/DriveMapping.h"
 #include "ReportFixture.h"
-#include "ReportOptions.h"
+#include "support/TestOptionsManager.h"
 #include "report/QLxTransReportSingleton.h"
 #include "report/TranslationReporter.h"
 #include "services/QLxTransErrorList.h"

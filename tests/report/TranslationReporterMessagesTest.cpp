@@ -18,7 +18,7 @@
 #include "platform/zep/TranslationFailedException.h"
 #include "platform/zox/ZOxPath.h"
 #include "ReportFixture.h"
-#include "ReportOptions.h"
+#include "support/TestOptionsManager.h"
 #include "ReportTestAccess.h"
 #include "report/TranslationReporterDiagnostics.h"
 #include "report/TranslationReporterMessages.h"
@@ -93,7 +93,7 @@ class ReportMessages : public ReportFixture {
     return out;
   }
 
-  ReportOptions options;
+  TestOptionsManager options;
   std::vector<std::unique_ptr<ZEP::Event>> owned;
   Gather::NameMap nameMap;
   YKxSceneDoc part{kYKxPartDocument, kDocPath, kTitle};
@@ -204,7 +204,7 @@ TEST_F(ReportMessages, TranslatorListsGoUnderTheirFileOrTheDocument) {
       {"ImportKELB unsupported merges", false, false, false, ZOxPath::FriendlyFilePath(kDocPath)},
   };
   for (const Case& c : cases) {
-    ReportOptions caseOptions;
+    TestOptionsManager caseOptions;
     if (c.kelbSupported) caseOptions.Set(Opt::ImportKELB, c.kelbOn);
     if (c.insertImport) caseOptions.SetEnv(Opt::InsertImport, true);
     QLxTransReportBase report(&caseOptions);

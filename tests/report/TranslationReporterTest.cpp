@@ -4,12 +4,18 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/KnControls.h"
 #include "platform/yk/YKxUnitsSystem.h"
+#include "platform/zep/EventHistoryListener.h"
+#include "platform/zep/ExceptionEvent.h"
+#include "platform/zep/FileException.h"
 #include "platform/zep/TranslationEndEvent.h"
+#include "platform/zox/ZOx.h"
 #include "ReporterFixture.h"
 #include "ReportTestAccess.h"
 
@@ -30,63 +36,108 @@ const Names kEmbedded{L"Bolt.htm"};
 
 using Reporter = ReporterFixture;
 
-TEST_F(Reporter, TheOptionsTheRunAndTheHostDecideWhatHappensToTheReport) {
-  enum Replay { kNotReplaying, kOldTranscript, kNewTranscript, kNoTranscriptManager };
+enum Replay { kNotReplaying, kOldTranscript, kNewTranscript, kNoTranscriptManager };
+
+struct OutcomeCase {
+  const char* what;
+  bool embed, save, error;
+  bool prompting = true;
+  Replay replay = kNotReplaying;
+  bool variantX = true;
+  const char* failRequest = nullptr;
+  // expected
+  std::wstring returned;
+  Files left;
+  Names embedded;
+  Names opened;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.what; }
+
+const OutcomeCase kOutcomes[] = {
+    {"no report wanted", false, false, true, true, kNotReplaying, true, nullptr, L"", {}, {}, {}},
+    {"embedded only: the file goes", true, false, false, true, kNotReplaying, true, nullptr, L"", {}, kEmbedded, {}},
+    {"embedded and saved", true, true, false, true, kNotReplaying, true, nullptr, kSaved, {"Parts/Bolt.htm"},
+     kEmbedded, {}},
+    {"saved only", false, true, true, true, kNotReplaying, true, nullptr, kSaved, {"Parts/Bolt.htm"}, {}, {}},
+    {"an error: embedded, opened and kept", true, false, true, true, kNotReplaying, true, nullptr, kTemporary,
+     {"Temp/Bolt.htm"}, kEmbedded, {kTemporary}},
+    {"an error without prompting: not opened, deleted", true, false, true, false, kNotReplaying, true, nullptr,
+     L"", {}, kEmbedded, {}},
+    {"replaying a transcript older than reports", true, false, true, true, kOldTranscript, true, nullptr, L"", {},
+     {}, {}},
+    {"replaying a newer transcript: embedded, not opened", true, false, true, true, kNewTranscript, true, nullptr,
+     L"", {}, kEmbedded, {}},
+    {"replaying without a transcript manager", true, true, false, true, kNoTranscriptManager, true, nullptr,
+     kSaved, {"Parts/Bolt.htm"}, {}, {}},
+    {"another host variant never embeds", true, false, true, false, kNotReplaying, false, nullptr, L"", {}, {}, {}},
+    {"a failed embedding keeps the only copy", true, false, false, true, kNotReplaying, true,
+     "YKxCreateCntrItemRequest", kTemporary, {"Temp/Bolt.htm"}, {}, {}},
+    {"a report that cannot be saved", true, true, true, true, kNotReplaying, true, "IXSLProcessor::transform", L"",
+     {}, {}, {}},
+};
+
+class ReportOutcome : public ReporterFixture, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(ReportOutcome, TheOptionsTheRunAndTheHostDecideWhatHappensToTheReport) {
+  const OutcomeCase& c = GetParam();
+  standin::SetPromptingEnabled(c.prompting);
+  standin::SetVarnholtX(c.variantX);
+  if (c.replay == kOldTranscript) standin::SetReplayTranscriptBuildNumber(110182000);
+  if (c.replay == kNewTranscript) standin::SetReplayTranscriptBuildNumber(110182001);
+  if (c.replay == kNoTranscriptManager) standin::SetTranscriptMgrAvailable(false);
+  if (c.failRequest) standin::FailNext(c.failRequest);
+  TestOptionsManager options({{Opt::EmbedInDocument, c.embed}, {Opt::SaveToDisk, c.save}});
+  const Outcome out = Run(options, c.error, c.replay != kNotReplaying);
+  EXPECT_EQ(out.returned, c.returned);
+  EXPECT_EQ(out.reportFiles, c.left);
+  EXPECT_EQ(out.embedded, c.embedded);
+  EXPECT_EQ(out.opened, c.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reporter, ReportOutcome, ::testing::ValuesIn(kOutcomes));
+
+// What a translator sets on its reporter during the run reaches the saved
+// report: the translation type set later replaces the one it was made with, and
+// a referenced file's exception heard by the listener lists the file as an
+// output of its own in an assembly run, and goes under the document otherwise.
+TEST_F(Reporter, TheReportersOwnSetUpReachesTheSavedReport) {
+  constexpr DWORD kTypeMadeWith = 0x604A01F4;  // type 3
+  constexpr DWORD kTypeSetLater = 0x604A0259;  // type 14
   struct Case {
     const char* what;
-    bool embed, save, error;
-    bool prompting = true;
-    Replay replay = kNotReplaying;
-    bool variantX = true;
-    const char* failRequest = nullptr;
-    // expected
-    std::wstring returned;
-    Files left;
-    Names embedded;
-    Names opened;
+    bool assembly;
+    bool fileListed;
   } cases[] = {
-      {"no report wanted", false, false, true, true, kNotReplaying, true, nullptr, L"", {}, {}, {}},
-      {"embedded only: the file goes", true, false, false, true, kNotReplaying, true, nullptr, L"", {}, kEmbedded, {}},
-      {"embedded and saved", true, true, false, true, kNotReplaying, true, nullptr, kSaved, {"Parts/Bolt.htm"},
-       kEmbedded, {}},
-      {"saved only", false, true, true, true, kNotReplaying, true, nullptr, kSaved, {"Parts/Bolt.htm"}, {}, {}},
-      {"an error: embedded, opened and kept", true, false, true, true, kNotReplaying, true, nullptr, kTemporary,
-       {"Temp/Bolt.htm"}, kEmbedded, {kTemporary}},
-      {"an error without prompting: not opened, deleted", true, false, true, false, kNotReplaying, true, nullptr,
-       L"", {}, kEmbedded, {}},
-      {"replaying a transcript older than reports", true, false, true, true, kOldTranscript, true, nullptr, L"", {},
-       {}, {}},
-      {"replaying a newer transcript: embedded, not opened", true, false, true, true, kNewTranscript, true, nullptr,
-       L"", {}, kEmbedded, {}},
-      {"replaying without a transcript manager", true, true, false, true, kNoTranscriptManager, true, nullptr,
-       kSaved, {"Parts/Bolt.htm"}, {}, {}},
-      {"another host variant never embeds", true, false, true, false, kNotReplaying, false, nullptr, L"", {}, {}, {}},
-      {"a failed embedding keeps the only copy", true, false, false, true, kNotReplaying, true,
-       "YKxCreateCntrItemRequest", kTemporary, {"Temp/Bolt.htm"}, {}, {}},
-      {"a report that cannot be saved", true, true, true, true, kNotReplaying, true, "IXSLProcessor::transform", L"", {}, {}, {}},
+      {"assembly run", true, true},
+      {"part run", false, false},
   };
+  YKxSceneDoc* assembly = standin::NewAssemblyDoc(L"A:\\Parts\\Frame.vha");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
     RemoveReports();
-    standin::SetPromptingEnabled(c.prompting);
-    standin::SetVarnholtX(c.variantX);
-    if (c.replay == kOldTranscript) standin::SetReplayTranscriptBuildNumber(110182000);
-    if (c.replay == kNewTranscript) standin::SetReplayTranscriptBuildNumber(110182001);
-    if (c.replay == kNoTranscriptManager) standin::SetTranscriptMgrAvailable(false);
-    if (c.failRequest) standin::FailNext(c.failRequest);
-    ReportOptions options({{Opt::EmbedInDocument, c.embed}, {Opt::SaveToDisk, c.save}});
-    const Outcome out = Run(options, c.error, c.replay != kNotReplaying);
-    EXPECT_EQ(out.returned, c.returned);
-    EXPECT_EQ(out.reportFiles, c.left);
-    EXPECT_EQ(out.embedded, c.embedded);
-    EXPECT_EQ(out.opened, c.opened);
+    TestOptionsManager options({{Opt::EmbedInDocument, false}, {Opt::SaveToDisk, true}});
+    ZEP::EventHistoryListener listener;
+    const ZEP::ExceptionEvent heard(ZEP::FileException(static_cast<ZEP::FileException::FileErrorCodeEnum>(4),
+                                                       u"D:\\In\\Washer.stp", ZEP::kComponentRoleProducer));
+    listener.OnEvent(&heard);
+    TranslationReporter reporter(kInput, 3, &options);
+    reporter.SetAssemblyFlag(c.assembly);
+    reporter.SetEventHistoryListener(&listener);
+    reporter.SetTranslationType(14);
+    YKxSceneDoc* target = assembly;
+    ASSERT_EQ(reporter.GetTranslationReport(target, false, {}, Messages(false), nullptr, false, false, nullptr,
+                                            false, nullptr, false, false, false, nullptr, nullptr),
+              kSaved);
+    const std::string html = scratch.Read("Parts/Bolt.htm");
+    EXPECT_NE(html.find(standin::detail::Narrow(ZOx::LoadZOxMessage(kTypeSetLater))), std::string::npos);
+    EXPECT_EQ(html.find(standin::detail::Narrow(ZOx::LoadZOxMessage(kTypeMadeWith))), std::string::npos);
+    EXPECT_EQ(html.find("Washer.stp") != std::string::npos, c.fileListed);
   }
 }
 
 TEST_F(Reporter, TheEmbeddedItemIsTheWholeReportAndTheShellOpensIt) {
-  ReportOptions options({{Opt::EmbedInDocument, true}, {Opt::SaveToDisk, true}});
+  TestOptionsManager options({{Opt::EmbedInDocument, true}, {Opt::SaveToDisk, true}});
   const Outcome out = Run(options, true);
   ASSERT_EQ(out.returned, kSaved);
   const std::vector<standin::EmbeddedItem> items = standin::EmbeddedItems(doc);
@@ -105,7 +156,7 @@ TEST_F(Reporter, TheEmbeddedItemIsTheWholeReportAndTheShellOpensIt) {
 
 TEST_F(Reporter, ASecondTranslationReplacesTheReportItEmbeddedBefore) {
   standin::AddEmbeddedItem(doc, L"Notes.txt", {1, 2, 3});
-  ReportOptions options({{Opt::EmbedInDocument, true}, {Opt::SaveToDisk, true}});
+  TestOptionsManager options({{Opt::EmbedInDocument, true}, {Opt::SaveToDisk, true}});
   Run(options, false);
   const Outcome second = Run(options, true);
   EXPECT_EQ(second.embedded, (Names{L"Notes.txt", L"Bolt.htm"}));
@@ -139,7 +190,7 @@ TEST_F(Reporter, ALibraryDocumentHasItsReportEmbeddedInTheSecondDocument) {
   standin::MapLibrary(L"Parts", L"A:\\Parts");
   standin::SetPathName(doc, L"lib://Parts/Bolt.vhp");
   YKxSceneDoc* second = standin::NewPartDoc(L"A:\\Parts\\Assembly.vha");
-  ReportOptions options({{Opt::EmbedInDocument, true}, {Opt::SaveToDisk, true}});
+  TestOptionsManager options({{Opt::EmbedInDocument, true}, {Opt::SaveToDisk, true}});
   const Outcome out = Run(options, false, false, second);
   EXPECT_EQ(out.embedded, Names{});
   ASSERT_EQ(standin::EmbeddedItems(second).size(), 1u);
@@ -147,7 +198,7 @@ TEST_F(Reporter, ALibraryDocumentHasItsReportEmbeddedInTheSecondDocument) {
 }
 
 TEST_F(Reporter, NothingIsGatheredOrWrittenWithoutADocument) {
-  ReportOptions options({{Opt::EmbedInDocument, true}, {Opt::SaveToDisk, true}});
+  TestOptionsManager options({{Opt::EmbedInDocument, true}, {Opt::SaveToDisk, true}});
   TranslationReporter reporter(kInput, 3, &options);
   ASSERT_NE(TranslationReporterTestAccess::Report(reporter), nullptr);
   YKxSceneDoc* none = nullptr;
@@ -158,7 +209,7 @@ TEST_F(Reporter, NothingIsGatheredOrWrittenWithoutADocument) {
 }
 
 TEST_F(Reporter, TheInputTextsComeFromTheTranslatorsProperties) {
-  ReportOptions options({{Opt::EmbedInDocument, false}, {Opt::SaveToDisk, true}, {Opt::ImportUnit, LONG(2)}});
+  TestOptionsManager options({{Opt::EmbedInDocument, false}, {Opt::SaveToDisk, true}, {Opt::ImportUnit, LONG(2)}});
   TranslationReporter reporter(kInput, 3, &options);
   const PropertiesForTransReport properties{L"Ada", L"Sender <CAD>", 4242};
   YKxSceneDoc* target = doc;
@@ -195,8 +246,8 @@ TEST_F(Reporter, TheUnitsTextFollowsTheOptionOrTheDocument) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ReportOptions options({{Opt::SaveToDisk, true}, {Opt::ImportUnit, c.importUnit}},
-                          {{Opt::InsertImport, c.insertImport}});
+    TestOptionsManager options({{Opt::SaveToDisk, true}, {Opt::ImportUnit, c.importUnit}},
+                               {{Opt::InsertImport, c.insertImport}});
     standin::SetUnitsSystem(doc, YKxUnitsSystem(c.length, std::nullopt));
     TranslationReporter reporter(kInput, 3, &options);
     EXPECT_EQ(TranslationReporterTestAccess::GetUnitString(reporter, doc), c.text);
@@ -204,7 +255,7 @@ TEST_F(Reporter, TheUnitsTextFollowsTheOptionOrTheDocument) {
 }
 
 TEST_F(Reporter, ReportersSharingTheReportDestroyItOnceAndDeleteEachEventOnce) {
-  ReportOptions options({{Opt::SaveToDisk, true}});
+  TestOptionsManager options({{Opt::SaveToDisk, true}});
   auto first = std::make_unique<TranslationReporter>(kInput, 3, &options);
   QLxTransReportBase* report = TranslationReporterTestAccess::Report(*first);
   ASSERT_NE(report, nullptr);
@@ -227,7 +278,7 @@ TEST_F(Reporter, ReportersSharingTheReportDestroyItOnceAndDeleteEachEventOnce) {
 }
 
 TEST_F(Reporter, TheLastReporterDestroysTheReport) {
-  ReportOptions options({{Opt::SaveToDisk, true}});
+  TestOptionsManager options({{Opt::SaveToDisk, true}});
   {
     TranslationReporter reporter(kInput, 3, &options);
     TranslationReporter copy(reporter);

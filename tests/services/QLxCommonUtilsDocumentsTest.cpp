@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/DocumentControls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/KnControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "services/QLxCommonUtils.h"
 

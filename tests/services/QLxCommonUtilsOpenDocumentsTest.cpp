@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "document/QLxVrnUtils.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "services/QLxCommonUtils.h"
 #include "services/QLxKJxClientContext.h"
 #include "support/AttachedModule.h"
-#include "services/TestOptionsManager.h"
+#include "support/TestOptionsManager.h"
 
 namespace {
 

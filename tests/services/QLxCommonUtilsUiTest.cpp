@@ -10,7 +10,7 @@
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CRect.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/DialogControls.h"
+#include "platform/standin/MfcControls.h"
 #include "platform/zox/ZOx.h"
 #include "services/QLxCommonUtils.h"
 #include "tests/support/AttachedModule.h"

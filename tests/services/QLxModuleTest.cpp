@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/ZoxControls.h"
+#include "platform/zep/PMI3DAExtensionData.h"
 #include "platform/zox/ZOx.h"
 #include "platform/zox/ZOxUtil.h"
-#include "platform/zep/PMI3DAExtensionData.h"
 #include "services/QLxExtensionDataIds.h"
 #include "services/QLxKSWConnector.h"
 #include "services/QLxQBLConverterResult.h"
@@ -106,13 +106,18 @@ TEST_F(Module, TextsStillShowAfterUnloadAndSecondLoad) {
 }
 
 TEST(ModuleExtensionData, SixFrameworkKindsThenTheAnnotationLabel) {
-  const auto& kinds = QLxExtensionDataIds::FrameworkKinds();
-  ASSERT_EQ(kinds.size(), 6u);
-  EXPECT_EQ(kinds[0], ZEP::UTF8String("98B52997-77F5-498D-8AFF-ED3B074F1BCC"));
-  EXPECT_EQ(kinds[5], ZEP::UTF8String("ACBF986D-1ADE-488A-8E8F-B0786EA13099"));
-  auto xml = QLxExtensionDataIds::XmlConsumerKinds();
-  ASSERT_EQ(xml.size(), 7u);
-  EXPECT_EQ(xml.back(), ZEP::PMI3DAExtensionData::AnnotationLabelExtensionData::kExtensionDataTypeId);
+  const std::vector<ZEP::UTF8String> six = {
+      ZEP::UTF8String("98B52997-77F5-498D-8AFF-ED3B074F1BCC"),
+      ZEP::UTF8String("1B694403-EF27-4E28-8499-BA730DC04434"),
+      ZEP::UTF8String("D98D7568-BECE-4FA7-8436-753192DD086B"),
+      ZEP::UTF8String("26C45EC8-C6DA-4836-90A9-C50421B25686"),
+      ZEP::UTF8String("66A95D96-E267-4B3C-940D-EFC0B536759F"),
+      ZEP::UTF8String("ACBF986D-1ADE-488A-8E8F-B0786EA13099"),
+  };
+  EXPECT_EQ(QLxExtensionDataIds::FrameworkKinds(), six);
+  std::vector<ZEP::UTF8String> xml = six;
+  xml.push_back(ZEP::PMI3DAExtensionData::AnnotationLabelExtensionData::kExtensionDataTypeId);
+  EXPECT_EQ(QLxExtensionDataIds::XmlConsumerKinds(), xml);
 }
 
 }  // namespace

@@ -17,10 +17,11 @@
 #include "platform/standin/AutomationControls.h"
 #include "platform/standin/ComControls.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/WinControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/zox/NQxXmlElement.h"
 #include "services/QLxOptionsDefaults.h"
-#include "TestOptionsManager.h"
+#include "support/TestOptionsManager.h"
 
 namespace {
 
@@ -295,7 +296,7 @@ TEST_F(OptionChannels, NameValueMapWithoutTheEntryReadsNothing) {
   EXPECT_FALSE(ReadNameValueMap(kKey, QLxOptionsData(LONG(0)), map, value)) << "names count their case";
   EXPECT_FALSE(ReadNameValueMap(kKey, QLxOptionsData(LONG(0)), nullptr, value));
   EXPECT_EQ(FieldsOf(value), FieldsOf(QLxOptionsValue()));
-  WriteNameValueMap(kKey, QLxOptionsData(LONG(0)), nullptr);
+  EXPECT_NO_THROW(WriteNameValueMap(kKey, QLxOptionsData(LONG(0)), nullptr)) << "no map: nothing to write";
 }
 
 TEST_F(OptionChannels, NameValueMapEntriesAreWrittenWithTheTypeOfTheirKind) {

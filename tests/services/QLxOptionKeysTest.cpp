@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <string>
@@ -105,38 +107,168 @@ TEST_F(OptionKeys, EveryIdentifierHasOneKeyInExactlyOneDirection) {
   EXPECT_EQ(withBlank, 5);
 }
 
-TEST_F(OptionKeys, KeysAreTheStoredNamesExactly) {
-  struct {
-    eQLxOptions id;
+// Every key as users' stored values name it: the transcript, name/value maps,
+// XML and the registry all hold options under these texts, so a changed letter
+// loses what users saved. Option 24 under its single-index name.
+TEST_F(OptionKeys, EveryKeyIsTheStoredNameExactly) {
+  enum Direction { kImport, kExport };
+  struct Row {
+    std::int32_t id;
     const wchar_t* key;
-  } cases[] = {
-      {eQLxOptions::EnableSaveComponentDuringLoad, L"EnableSaveComponentDuringLoad"},
-      {eQLxOptions::SaveAssemSeperateFolder, L"SaveAssemSeperateFolder"},
-      {eQLxOptions::ImportWorkAxe, L"ImportWorkAxe"},
-      {eQLxOptions::ExplodeMSB2Assm, L"ExplodeMSB2Assm"},
-      {eQLxOptions::CHKSearchFolder, L"CHKSearchFolder"},
-      {eQLxOptions::SelectiveImport, L"Selective Import"},
-      {eQLxOptions::LinkVisibility, L"Link Visibility"},
-      {eQLxOptions::WorkPlaneExport, L"Work Plane Export"},
-      {eQLxOptions::WorkAxesExport, L"Work Axes Export"},
-      {eQLxOptions::WorkPointExport, L"Work Point Export"},
-      {eQLxOptions::XTBrep, L"XTBrep"},
-      {eQLxOptions::TessellationDetailIndex, L"TessellationDetailIndex"},
-      {eQLxOptions::bCEMBCk, L"bCEMBCk"},
-      {eQLxOptions::export_fit_tolerance, L"export_fit_tolerance"},
-      {eQLxOptions::DefaultPartnames, L"DefaultPartnames"},
-      {eQLxOptions::Units, L"Units"},
-      {eQLxOptions::FendrixDeepCopyForXMLConsumer, L"FendrixDeepCopyForXMLConsumer"},
-      {eQLxOptions::FendrixDeepCopyForVarnholtConsumer, L"FendrixDeepCopyForVarnholtConsumer"},
-      {eQLxOptions::ZWKFromRevision, L"ZWKFromRevision"},
-      {eQLxOptions::ImportPropsAsCustomYProps, L"ImportPropsAsCustomYProps"},
-      {eQLxOptions::ExportProperties, L"ExportProperties"},
+    Direction direction;
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.id));
-    const wchar_t* key = QLxOptionKeys::ImportKey(c.id, QLxNameValueMapDataType, false, eNeutralTransStandard);
-    if (!key) key = QLxOptionKeys::ExportKey(c.id);
-    EXPECT_STREQ(key, c.key);
+  const Row rows[] = {
+      {0, L"EnableSaveComponentDuringLoad", kImport},
+      {1, L"SaveLocationIndex", kImport},
+      {2, L"ComponentDestFolder", kImport},
+      {3, L"AssemDestFolder", kImport},
+      {4, L"SaveAssemSeperateFolder", kImport},
+      {5, L"AddFilenamePrefix", kImport},
+      {6, L"FilenamePrefix", kImport},
+      {7, L"AddFilenameSuffix", kImport},
+      {8, L"FilenameSuffix", kImport},
+      {9, L"EmbedInDocument", kImport},
+      {10, L"SaveToDisk", kImport},
+      {11, L"ImportSolid", kImport},
+      {12, L"ImportSurface", kImport},
+      {13, L"ImportWire", kImport},
+      {14, L"ImportPoint", kImport},
+      {15, L"ImportWorkPlane", kImport},
+      {16, L"ImportWorkAxe", kImport},
+      {17, L"ImportWorkPoint", kImport},
+      {18, L"ImportMeshes", kImport},
+      {19, L"ImportValidationProperties", kImport},
+      {20, L"ImportGraphicalPMI", kImport},
+      {21, L"CreateIFO", kImport},
+      {22, L"ImportKELB", kImport},
+      {23, L"ImportKELBIndex", kImport},
+      {24, L"CreateSurfIndex", kImport},
+      {25, L"GroupName", kImport},
+      {26, L"GroupNameIndex", kImport},
+      {27, L"ExplodeMSB2Assm", kImport},
+      {28, L"CEGroupLevel", kImport},
+      {29, L"CEPrefixCk", kImport},
+      {30, L"CEPrefixString", kImport},
+      {31, L"ImportUnit", kImport},
+      {32, L"CheckDuringLoad", kImport},
+      {33, L"AutoStitchAndPromote", kImport},
+      {34, L"AdvanceHealing", kImport},
+      {35, L"EdgeSplitAndMergeDisabled", kImport},
+      {36, L"FaceSplitAndMergeDisabled", kImport},
+      {37, L"SearchFolder", kImport},
+      {38, L"CHKSearchFolder", kImport},
+      {39, L"AssociativeImport", kImport},
+      {40, L"ExpModelIndex", kImport},
+      {41, L"NoShowExpModelList", kImport},
+      {42, L"Selective Import", kImport},
+      {43, L"Link Visibility", kImport},
+      {44, L"InsertImport", kImport},
+      {45, L"DragAndDrop", kImport},
+      {46, L"PlaceComponent", kImport},
+      {47, L"Work Plane Export", kExport},
+      {48, L"Work Axes Export", kExport},
+      {49, L"Work Point Export", kExport},
+      {50, L"IncludeSketches", kExport},
+      {51, L"Version", kExport},
+      {52, L"ExternalZEPMajorVersion", kExport},
+      {53, L"ExportUnits", kExport},
+      {54, L"Resolution", kExport},
+      {55, L"AllowMoveMeshNode", kExport},
+      {56, L"SurfaceDeviation", kExport},
+      {57, L"NormalDeviation", kExport},
+      {58, L"MaxEdgeLength", kExport},
+      {59, L"AspectRatio", kExport},
+      {60, L"ExportFileStructure", kExport},
+      {61, L"OutputFileType", kExport},
+      {62, L"XTBrep", kExport},
+      {63, L"FileStructure", kExport},
+      {64, L"ConfigFileEnabled", kExport},
+      {65, L"ConfigFilePath", kExport},
+      {66, L"TessellationDetailIndex", kImport},
+      {67, L"FacetsOnly", kExport},
+      {68, L"BrepOnly", kExport},
+      {69, L"FacetsAndBrep", kExport},
+      {70, L"ApplicationProtocolType", kExport},
+      {71, L"Author", kExport},
+      {72, L"Organization", kExport},
+      {73, L"Authorization", kExport},
+      {74, L"Description", kExport},
+      {75, L"GeometryType", kExport},
+      {76, L"SurfaceType", kExport},
+      {77, L"SolidFaceType", kExport},
+      {78, L"bCEMBCk", kImport},
+      {79, L"CEGroupMapping", kImport},
+      {80, L"export_fit_tolerance", kExport},
+      {81, L"ExportBodyNames", kExport},
+      {82, L"DefaultPartnames", kImport},
+      {83, L"Units", kImport},
+      {84, L"InternalVersion", kExport},
+      {85, L"ImportColor", kImport},
+      {86, L"ImportColorIndex", kImport},
+      {87, L"ExportColor", kExport},
+      {88, L"ExportSolid", kExport},
+      {89, L"ExportSurface", kExport},
+      {90, L"ExportPoint", kExport},
+      {91, L"ExportSourceGeometry", kExport},
+      {92, L"ExportInvisibleSolid", kExport},
+      {93, L"ExportInvisibleSurface", kExport},
+      {94, L"ExportInvisibleCurve", kExport},
+      {95, L"ExportInvisiblePoint", kExport},
+      {96, L"ExportInvisiblePolygonMesh", kExport},
+      {97, L"ExportInvisibleWorkFeature", kExport},
+      {98, L"ExportInvisibleInstance", kExport},
+      {99, L"ExportInvisiblePMI", kExport},
+      {100, L"ExportInvisibleSketch", kExport},
+      {101, L"ExportExtensionData", kExport},
+      {102, L"FendrixDeepCopyForXMLConsumer", kExport},
+      {103, L"ProduceFileForComponent", kExport},
+      {104, L"ExportPMI", kExport},
+      {105, L"FendrixDeepCopyForVarnholtConsumer", kImport},
+      {106, L"ImportExtensionData", kImport},
+      {107, L"ExportOverrideBodyUnderAssembly", kExport},
+      {108, L"DesignViewRepresentation", kImport},
+      {109, L"PositionalRepresentation", kImport},
+      {110, L"SplitGroup", kImport},
+      {111, L"ViewName", kImport},
+      {112, L"ViewId", kImport},
+      {113, L"Locale", kImport},
+      {114, L"Categories", kImport},
+      {115, L"SeparateCompoundFCF", kExport},
+      {116, L"ZWKUrn", kImport},
+      {117, L"ZWKEditData", kImport},
+      {118, L"ZWKItemCookie", kImport},
+      {119, L"ZWKOriginName", kImport},
+      {120, L"ZWKFromRevision", kImport},
+      {121, L"ExportUCS", kExport},
+      {122, L"ImportUCS", kImport},
+      {123, L"SaveInSubFolder", kImport},
+      {124, L"PathOption", kImport},
+      {125, L"UserPath", kImport},
+      {126, L"ImportAsMultibody", kImport},
+      {127, L"ImportAsAssembly", kImport},
+      {128, L"ImportPropsAsParameters", kImport},
+      {129, L"ImportPropsAsCustomYProps", kImport},
+      {130, L"ImportAsMesh", kImport},
+      {131, L"ExportViewsActiveOnly", kExport},
+      {132, L"ExportProperties", kExport},
+  };
+  ASSERT_EQ(std::size(rows), static_cast<std::size_t>(kQLxOptionsCount));
+  QLxOptionKeyMap importKeys, exportKeys;
+  QLxOptionKeys::BuildImportKeys(importKeys, QLxNameValueMapDataType, false, eNeutralTransStandard);
+  QLxOptionKeys::BuildExportKeys(exportKeys);
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const Row& row = rows[i];
+    SCOPED_TRACE(row.id);
+    ASSERT_EQ(row.id, static_cast<std::int32_t>(i));
+    const wchar_t* import = QLxOptionKeys::ImportKey(Id(row.id), QLxNameValueMapDataType, false, eNeutralTransStandard);
+    const wchar_t* exportKey = QLxOptionKeys::ExportKey(Id(row.id));
+    const QLxOptionKeyMap& built = row.direction == kImport ? importKeys : exportKeys;
+    const QLxOptionKeyMap& other = row.direction == kImport ? exportKeys : importKeys;
+    EXPECT_STREQ(row.direction == kImport ? import : exportKey, row.key);
+    EXPECT_EQ(row.direction == kImport ? exportKey : import, nullptr);
+    ASSERT_EQ(built.count(row.id), 1u);
+    EXPECT_EQ(built.at(row.id), row.key);
+    EXPECT_EQ(other.count(row.id), 0u);
   }
 }
 

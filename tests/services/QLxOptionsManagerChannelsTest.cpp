@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "OptionsManagerFixture.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/AutomationControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/yk/KJxUtil.h"
 #include "platform/yk/YKxTranscriptMgr.h"
 #include "platform/zox/ZOxPref_Reg.h"

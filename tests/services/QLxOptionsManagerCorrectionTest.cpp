@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "OptionsManagerFixture.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/AutomationControls.h"
 #include "platform/standin/WinControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "platform/yk/KJxUtil.h"
 #include "platform/yk/YKxTranscriptMgr.h"

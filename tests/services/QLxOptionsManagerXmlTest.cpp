@@ -11,7 +11,7 @@
 #include "QLxOptionsValueFields.h"
 #include "support/AttachedModule.h"
 #include "support/ScratchFolder.h"
-#include "TestOptionsManager.h"
+#include "support/TestOptionsManager.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/standin/AutomationControls.h"
 #include "platform/yk/KJxUtil.h"
 #include "platform/yk/YKxTranscriptMgr.h"
-#include "TestOptionsManager.h"
+#include "support/TestOptionsManager.h"
 
 namespace {
 

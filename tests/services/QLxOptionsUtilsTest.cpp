@@ -6,13 +6,13 @@
 #include <string>
 #include <utility>
 
-#include "platform/standin/HostControls.h"
 #include "platform/standin/WinControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "platform/zox/ZOx.h"
 #include "support/AttachedModule.h"
 #include "support/ScratchFolder.h"
-#include "TestOptionsManager.h"
+#include "support/TestOptionsManager.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
 #include "platform/standin/WinControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "tests/support/ScratchFolder.h"
 

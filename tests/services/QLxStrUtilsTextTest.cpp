@@ -3,8 +3,9 @@
 #include <string>
 
 #include "platform/lw/LWxStringUtil.h"
-#include "platform/standin/AnnotationTextControls.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/KnControls.h"
+#include "platform/standin/LwControls.h"
 #include "services/QLxStrUtils.h"
 
 namespace {

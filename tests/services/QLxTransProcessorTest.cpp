@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/ZepControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "services/QLxFileQueryResult.h"

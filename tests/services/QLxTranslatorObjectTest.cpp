@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/ZepControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "platform/yk/YKxOpenFutureCADSupport.h"

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/standin/HostControls.h"
+#include "platform/standin/KnControls.h"
+#include "platform/standin/YkControls.h"
 #include "services/QLxZEPUtils.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "OptionsManagerFixture.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/WnControls.h"
 #include "platform/standin/ZepControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "platform/win/DriveMapping.h"
@@ -97,7 +97,9 @@ TEST_F(ProcessorOptionsFromTranslatorOptions, PreviewWantsGeometryAndWorkFeature
             (Lines{"SetWantCurve(true)", "SetWantPoint(true)", "SetWantSketchCurve(true)", "SetWantSketchPoint(true)",
                    "SetWantWorkPlane(true)", "SetWantWorkAxis(true)", "SetWantWorkPoint(true)", "SetWantSolid(true)",
                    "SetWantSurface(true)", "SetWantPolygonMesh(false)"}));
+  standin::ClearJournal();
   QLxZEPUtils::AdjustProcessorOptionsForPreview(nullptr);
+  EXPECT_EQ(standin::Journal(), Lines{}) << "no options: nothing set";
 }
 
 TEST_F(ProcessorOptionsFromTranslatorOptions, JournalGoesToANamedFolderUnderTheDumpFolder) {

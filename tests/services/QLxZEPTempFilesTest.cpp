@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
 #include "platform/standin/WinControls.h"
 #include "platform/win/TempPath.h"
 #include "services/QLxModuleStatics.h"

@@ -11,7 +11,7 @@
 
 #include "services/OptionChannelFixture.h"
 #include "services/QLxOptionChannels.h"
-#include "services/TestOptionsManager.h"
+#include "support/TestOptionsManager.h"
 
 namespace {
 
@@ -46,6 +46,7 @@ TEST_F(OptionRegistryFirstProcess, WritesEveryRegistryKind) {
   manager.SetOptionValue(eQLxOptions::WorkPlaneExport, QLxOptionsValue(false));
   manager.SetOptionValue(eQLxOptions::ApplicationProtocolType, QLxOptionsValue(LONG(2)));
   manager.WriteOptionsData(QLxRegistryDataType, nullptr);
+  EXPECT_TRUE(std::filesystem::exists(standin::RegistryFile())) << "on disk for the next process to read";
 }
 
 TEST_F(OptionRegistrySecondProcess, ReadsThemBack) {

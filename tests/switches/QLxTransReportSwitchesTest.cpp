@@ -10,8 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/standin/HostControls.h"
 #include "platform/standin/WinControls.h"
+#include "platform/standin/YkControls.h"
+#include "platform/standin/ZoxControls.h"
 #include "platform/zox/ZOx.h"
 #include "platform/zox/ZOxUtil.h"
 #include "report/ReportFixture.h"

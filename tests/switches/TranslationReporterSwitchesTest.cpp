@@ -28,7 +28,7 @@ class ReporterSwitches : public ReporterFixture {
   void Check(const Case& c) {
     SCOPED_TRACE(c.what);
     RemoveReports();
-    ReportOptions options({{Opt::EmbedInDocument, c.embed}, {Opt::SaveToDisk, c.save}});
+    TestOptionsManager options({{Opt::EmbedInDocument, c.embed}, {Opt::SaveToDisk, c.save}});
     const Outcome out = Run(options, false);
     EXPECT_EQ(out.returned, c.returned);
     EXPECT_EQ(out.reportFiles, c.left);

@@ -9,7 +9,7 @@
 #include "platform/standin/AutomationControls.h"
 #include "platform/standin/ComControls.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "platform/hv/HVxOleUtil.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
-#include "platform/standin/OleControls.h"
+#include "platform/standin/HvControls.h"
 #include "platform/standin/WinControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/yk/YKxCreateCntrItemRequest.h"
 #include "platform/yk/YKxResultCodes.h"
 #include "support/ScratchFolder.h"

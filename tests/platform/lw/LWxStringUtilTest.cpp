@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/standin/AnnotationTextControls.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/LwControls.h"
 #include "platform/wn/WNxDimTextUtil.h"
 
 namespace {

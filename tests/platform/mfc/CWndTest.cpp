@@ -6,7 +6,7 @@
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CRect.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/DialogControls.h"
+#include "platform/standin/MfcControls.h"
 
 namespace {
 

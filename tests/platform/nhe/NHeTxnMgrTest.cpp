@@ -5,7 +5,7 @@
 #include "platform/nhe/NHeDb.h"
 #include "platform/nhe/NHeResultCodes.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/NheControls.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/ShellControls.h"
+#include "platform/standin/WinControls.h"
 #include "platform/win/ShellExecute.h"
 
 namespace {

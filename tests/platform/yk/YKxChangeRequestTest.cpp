@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
+#include "platform/standin/ZoxControls.h"
 #include "platform/yk/YKxNoTxnRequest.h"
 #include "platform/yk/YKxResultCodes.h"
 #include "platform/yk/YKxSceneDoc.h"

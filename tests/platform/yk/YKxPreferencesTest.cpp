@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/yk/KJxUtil.h"
 #include "platform/yk/YKxFilePreferences.h"
 

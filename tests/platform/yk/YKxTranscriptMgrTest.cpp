@@ -8,7 +8,7 @@
 
 #include "platform/nhe/NHeDb.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/yk/KJxUtil.h"
 #include "platform/yk/YKxResultCodes.h"
 

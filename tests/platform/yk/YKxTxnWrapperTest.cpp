@@ -4,7 +4,8 @@
 
 #include "platform/nhe/NHeTxnMgr.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/NheControls.h"
+#include "platform/standin/YkControls.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/ZoxControls.h"
 
 namespace {
 

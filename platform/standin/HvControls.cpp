@@ -1,4 +1,4 @@
-#include "platform/standin/OleControls.h"
+#include "platform/standin/HvControls.h"
 
 #include <memory>
 #include <utility>

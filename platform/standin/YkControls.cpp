@@ -1,4 +1,4 @@
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,7 +16,6 @@ struct DocAccess {
   static bool& HasBeenDisplayed(YKxSceneDoc* d) { return d->m_hasBeenDisplayed; }
   static bool& HasView(YKxSceneDoc* d) { return d->m_hasView; }
   static int& PathKind(YKxSceneDoc* d) { return d->m_pathKind; }
-  static YKxUnitsSystem& UnitsSystem(YKxSceneDoc* d) { return d->m_unitsSystem; }
   static int UpdateAllViews(const YKxSceneDoc* d) { return d->m_updateAllViews; }
   static int DontDeleteMe(const YKxSceneDoc* d) { return d->m_dontDeleteMe; }
   static bool TranslatedFromAddIn(const YKxSceneDoc* d) { return d->m_translatedFromAddIn; }
@@ -117,9 +116,6 @@ void SetHasBeenDisplayed(YKxSceneDoc* document, bool displayed) {
   DocAccess::HasBeenDisplayed(document) = displayed;
 }
 void SetPathKind(YKxSceneDoc* document, int kind) { DocAccess::PathKind(document) = kind; }
-void SetUnitsSystem(YKxSceneDoc* document, const YKxUnitsSystem& units) {
-  DocAccess::UnitsSystem(document) = units;
-}
 void SetHasView(YKxSceneDoc* document, bool hasView) { DocAccess::HasView(document) = hasView; }
 
 int UpdateAllViewsCount(const YKxSceneDoc* document) {
@@ -132,32 +128,4 @@ bool IsTranslatedFromAddIn(const YKxSceneDoc* document) {
   return DocAccess::TranslatedFromAddIn(document);
 }
 
-namespace detail {
-
-std::string Narrow(std::wstring_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (wchar_t ch : text) {
-    auto code = static_cast<std::uint32_t>(ch);
-    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-  return out;
-}
-
-}  // namespace detail
 }  // namespace standin

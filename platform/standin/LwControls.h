@@ -1,7 +1,8 @@
 #pragma once
-// Test controls that build annotation texts: design-data strings, text
-// collections and multi-line complex strings, all created in a given segment
-// (a document's segment, or a free-standing one the test owns).
+// Test controls of annotation texts (platform/lw): text collections and
+// multi-line complex strings, all created in a given segment (a document's
+// segment, or a free-standing one the test owns). The design-data strings they
+// hold come from standin::NewKNxString (KnControls.h).
 //   NHeSegment segment;
 //   auto* text = standin::NewComplexString(&segment, 7, {
 //       {standin::Frag(L"12.5", 0), standin::Frag(L"n", kLWxVqgdtFont)},
@@ -10,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/kn/KNxString.h"
+#include "platform/kn/KNxBaseString.h"
 #include "platform/lw/LWxComplexString.h"
 #include "platform/lw/LWxTextCollection.h"
 #include "platform/nhe/NHeSegment.h"
+#include "platform/win/WinTypes.h"
 
 namespace standin {
 
-KNxString* NewKNxString(NHeSegment* segment, int id, const std::wstring& paraValue, LONG font = 0);
 // A collection of the given strings, in order.
 LWxTextCollection* NewTextCollection(NHeSegment* segment, int id,
                                      std::initializer_list<KNxBaseString*> strings = {});

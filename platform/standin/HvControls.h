@@ -1,5 +1,8 @@
 #pragma once
-// Test controls of a document's OLE link/embed folder (HVxOleUtil).
+// Test controls of platform/hv: a document's OLE link/embed folder
+// (HVxOleUtil) and the design view that new documents start in.
+//
+// The OLE folder:
 //  1. A test puts entries there as earlier runs would have: AddEmbeddedItem (a
 //     fixed entry, OLE object type 2, embedded) or AddLinkedOleEntry (a linked
 //     object, which is not a fixed entry, so a caller scanning fixed entries
@@ -28,5 +31,9 @@ struct EmbeddedItem {
 std::vector<EmbeddedItem> EmbeddedItems(const YKxSceneDoc* doc);
 void AddEmbeddedItem(YKxSceneDoc* doc, const std::wstring& name, std::vector<unsigned char> bytes = {});
 void AddLinkedOleEntry(YKxSceneDoc* doc, const std::wstring& name);
+
+// The design view (besides the master) that documents made by the templates and
+// the part-document factory start in; empty (the start state): the master.
+void SetNewDocumentActiveDesignView(std::wstring name);
 
 }  // namespace standin

@@ -1,33 +1,37 @@
 #pragma once
-// Test controls of the host stand-ins: documents (application framework),
-// transactions (object store), the command transcript, the connector registry
-// and host messages. standin::Reset() closes every document and returns all of
+// Test controls of the application framework (platform/yk): the host world's
+// documents, the document manager and its part-document factory, the command
+// transcript, preferences, the workspace, future-version files and the
+// connector registry. standin::Reset() closes every document and returns all of
 // it to the start state.
 //
 // A test:
 //  1. builds documents (NewPartDoc, NewAssemblyDoc); the host world owns them
 //     and keeps the open ones in creation order;
-//  2. sets what the library will read (SetPathName, SetDocSubType, replay state);
+//  2. sets what the library will read (SetPathName, SetDocSubType, the
+//     templates folder, replay state, preferences);
 //  3. runs the library, making host calls fail with standin::FailNext
-//     ("NHeTxnMgr::StartTxn", "YKxTranscriptMgr::PutString", a request's class
-//     name, ...);
-//  4. reads back what the host was asked: Journal() (Controls.h), TxnLog(),
+//     ("YKxTranscriptMgr::PutString", "YKxDocManager::OpenDocumentPath", a
+//     request's class name, ...);
+//  4. reads back what the host was asked: Journal() (Controls.h),
 //     WrittenTranscriptLines(), RegisteredRefs(), RegisteredConnectors(),
-//     ShownHostMessages().
+//     PartDocFactoryCalls().
+// A document's units, file representation and design data: KnControls.h; its
+// OLE folder and design views: HvControls.h; its scene: JpControls.h; its
+// update interface: WnControls.h; its automation object: AutomationControls.h.
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "platform/hyge/HyGeVector3d.h"
+#include "platform/kernel/PYxTypes.h"
 #include "platform/standin/Controls.h"
 #include "platform/win/WinTypes.h"
 #include "platform/yk/HJxAssmDoc.h"
 #include "platform/yk/KYxPartDoc.h"
 #include "platform/yk/YKxSceneDoc.h"
-#include "platform/zox/ZOxResultMessageParent.h"
-
-class YKxTranscriptMgr;
+#include "platform/zox/ZOxGUID.h"
 
 namespace standin {
 
@@ -56,24 +60,33 @@ void SetDocSubType(YKxSceneDoc* document, YKxDocSubType subType);
 void SetHasBeenDisplayed(YKxSceneDoc* document, bool displayed);
 void SetHasView(YKxSceneDoc* document, bool hasView);
 void SetPathKind(YKxSceneDoc* document, int kind);
-void SetUnitsSystem(YKxSceneDoc* document, const YKxUnitsSystem& units);
 // Read-back of what the library did to a document.
 int UpdateAllViewsCount(const YKxSceneDoc* document);
 int DontDeleteMeCount(const YKxSceneDoc* document);
 bool IsTranslatedFromAddIn(const YKxSceneDoc* document);
 
-// --- Transactions --------------------------------------------------------------
-struct TxnLogEntry {
-  enum class Kind { Start, Commit, Abort, Coalesce };
-  Kind kind;
-  DWORD id;
+// --- Document manager ----------------------------------------------------------
+//   standin::SetTemplatesFolder(L"C:\\Templates\\");  // Standard.vha is found there
+//   HJxAssmDoc* doc = QLxVrnUtils::CreateAssmDoc(false, true);
+//   standin::PartDocFactoryCalls();  // what KYxPartDoc::CreateNewDocument was given
+// The folder GetDefaultTemplatePath puts before the default file name; empty
+// (the start state) gives an empty template path.
+void SetTemplatesFolder(std::wstring folder);
+
+struct PartDocFactoryCall {
+  PYxBODY body;
+  bool flag;
+  double scale;
+  HyGePoint3d origin;
+  ZOxGUID guid;
+  bool second;
   std::wstring name;
-  DWORD intoId = 0;  // Coalesce: the transaction merged into
-  bool operator==(const TxnLogEntry&) const = default;
+  bool third;
+  std::wstring wideName;
+  const void* helper;
+  bool operator==(const PartDocFactoryCall&) const = default;
 };
-const std::vector<TxnLogEntry>& TxnLog();
-// Suspends (false) or resumes an open transaction; false when none has the id.
-bool SetTxnActive(DWORD id, bool active);
+const std::vector<PartDocFactoryCall>& PartDocFactoryCalls();
 
 // --- Command transcript ---------------------------------------------------------
 // Whether KJxUtil::GetTranscriptMgr gives a manager (it does by default).
@@ -112,24 +125,8 @@ void SetWorkspace(std::wstring folder);
 // What YKxOpenFutureCADSupport::IsVersionSupported answers (false until set).
 void SetFutureVersionSupported(bool supported);
 
-// --- Desktop platform -------------------------------------------------------------
-// What the desktop-platform utility (WNxKSWUtil) reports: no platform until set.
-void SetDesktopPlatform(bool available, std::wstring productName = L"", std::wstring version = L"");
-
 // --- Connectors -------------------------------------------------------------------
 // Names of the registered connectors, in registration order.
 std::vector<std::wstring> RegisteredConnectors();
-
-// --- Host messages ----------------------------------------------------------------
-// Messages that reached the user: posted with no live ZOxResultMessageParent, or
-// left in the outermost parent when it ended.
-const std::vector<ZOxResultMessage>& ShownHostMessages();
-
-namespace detail {
-// UTF-8 of wide text, for journal lines.
-std::string Narrow(std::wstring_view text);
-// The process's transcript manager, whether or not it is made available.
-YKxTranscriptMgr& ProcessTranscriptMgr();
-}  // namespace detail
 
 }  // namespace standin

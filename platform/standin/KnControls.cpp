@@ -1,19 +1,31 @@
-#include "platform/standin/DocumentControls.h"
+#include "platform/standin/KnControls.h"
 
 #include "platform/kn/KNxFileInstance.h"
 
 namespace standin::detail {
 
 struct DocFileAccess {
+  static void SetUnits(YKxSceneDoc* document, const YKxUnitsSystem& units) { document->m_unitsSystem = units; }
   static void SetRep(YKxSceneDoc* document, KDWxRep* rep) { document->m_fileRep = NHeRef<KDWxRep>(rep); }
   static void SetComponent(YKxSceneDoc* document, KNxComponent* component) {
     document->m_component = NHeRef<KNxComponent>(component);
   }
 };
 
+KNxSketch3d* AddImportedSketch(KNxTranslatorCreateIFOHelper* helper, KYxPartDoc* document, int sketchId) {
+  if (!helper || !document) return nullptr;
+  auto* sketch = document->GetSegment()->Create<KNxSketch3d>(sketchId);
+  helper->GetInfoNode(document->GetPart()).sketches.push_back(NHeRef<KNxSketch3d>(sketch));
+  return sketch;
+}
+
 }  // namespace standin::detail
 
 namespace standin {
+
+void SetUnitsSystem(YKxSceneDoc* document, const YKxUnitsSystem& units) {
+  if (document) detail::DocFileAccess::SetUnits(document, units);
+}
 
 KDWxRep* NewFileRep(NHeSegment* segment, const std::wstring& openString, const std::wstring& path,
                     YKxSceneDoc* sceneDoc) {
@@ -49,11 +61,22 @@ KNxComponentInstance* NewComponentInstanceWithoutFile(NHeSegment* segment) {
   return segment ? segment->Create<KNxComponentInstance>() : nullptr;
 }
 
+KNxString* NewKNxString(NHeSegment* segment, int id, const std::wstring& paraValue, LONG font) {
+  return segment ? segment->Create<KNxString>(id, paraValue, font) : nullptr;
+}
+
 KNxAssociativeCollector* NewAssociativeCollector(KDWxRep* rep) {
   if (!rep || !rep->GetSegment()) return nullptr;
   auto* collector = rep->GetSegment()->Create<KNxAssociativeCollector>();
   SetAssociativeCollector(rep, collector);
   return collector;
+}
+
+KNxSketch3d* AddImportedSketch(KNxTranslatorCreateIFOHelper* helper, KYxPartDoc* document, int sketchId) {
+  if (!helper || !document) return nullptr;
+  auto* sketch = document->GetSegment()->Create<KNxSketch3d>(sketchId);
+  helper->GetInfoNode(document->GetPart()).sketches.push_back(NHeRef<KNxSketch3d>(sketch));
+  return sketch;
 }
 
 }  // namespace standin

@@ -1,10 +1,6 @@
-#include "platform/standin/AnnotationTextControls.h"
+#include "platform/standin/LwControls.h"
 
 namespace standin {
-
-KNxString* NewKNxString(NHeSegment* segment, int id, const std::wstring& paraValue, LONG font) {
-  return segment ? segment->Create<KNxString>(id, paraValue, font) : nullptr;
-}
 
 LWxTextCollection* NewTextCollection(NHeSegment* segment, int id,
                                      std::initializer_list<KNxBaseString*> strings) {

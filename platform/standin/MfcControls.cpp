@@ -1,4 +1,4 @@
-#include "platform/standin/DialogControls.h"
+#include "platform/standin/MfcControls.h"
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #pragma once
-// Test controls of the dialog and message-box stand-ins (platform/mfc).
+// Test controls of the MFC stand-in (platform/mfc): dialogs, their controls
+// and message boxes. Files held open by another process: WinControls.h.
 //  1. CDialog dialog; standin::PlaceDialog(&dialog, {300, 200}) puts its client
 //     area on the screen (it starts at (200, 120));
 //  2. standin::AddDialogControl(&dialog, 1001, {10, 20, 110, 40}) adds a control

@@ -1,10 +1,13 @@
 #pragma once
-// Test controls for what documents are made from: file representations, the
-// design-data component a document holds, component instances and the
-// associative-import records of the common-modeling library. Everything is
-// created in a stored segment that owns it (a document's own segment where a
-// document is given), so it goes when that document closes.
+// Test controls of a document's design data (platform/kn, with the file
+// representations of platform/kdw and the associative-import answers of
+// platform/brenvik): its units, its file representation, its component,
+// component instances, design-data strings, the associative-import records and
+// the 3D sketches gathered for an import-file object. Everything is created in a
+// stored segment that owns it (a document's own segment where a document is
+// given), so it goes when that document closes.
 //   KYxPartDoc* doc = standin::NewPartDoc(L"lib://Parts/Bolt.vhp");
+//   standin::SetUnitsSystem(doc, units);
 //   KDWxRep* rep = standin::AttachFileRep(doc, L"lib://Parts/Bolt.vhp");
 //   KNxComponent* part = standin::NewDocComponent(doc);
 //   KNxAssociativeCollector* c = standin::NewAssociativeCollector(rep);
@@ -15,10 +18,19 @@
 #include "platform/kn/KNxAssociativeCollector.h"
 #include "platform/kn/KNxComponent.h"
 #include "platform/kn/KNxComponentInstance.h"
+#include "platform/kn/KNxSketch3d.h"
+#include "platform/kn/KNxString.h"
+#include "platform/kn/KNxTranslatorCreateIFOHelper.h"
 #include "platform/nhe/NHeSegment.h"
+#include "platform/win/WinTypes.h"
+#include "platform/yk/KYxPartDoc.h"
 #include "platform/yk/YKxSceneDoc.h"
+#include "platform/yk/YKxUnitsSystem.h"
 
 namespace standin {
+
+// The document's units, which its KNxUnitManager reads afresh on every call.
+void SetUnitsSystem(YKxSceneDoc* document, const YKxUnitsSystem& units);
 
 // A file representation in the segment, with its open string, path and
 // (optionally) loaded document.
@@ -39,11 +51,18 @@ KNxComponentInstance* NewComponentInstance(NHeSegment* segment, KDWxRep* referen
 // An instance without a file instance.
 KNxComponentInstance* NewComponentInstanceWithoutFile(NHeSegment* segment);
 
+// A design-data string (as annotation texts hold them).
+KNxString* NewKNxString(NHeSegment* segment, int id, const std::wstring& paraValue, LONG font = 0);
+
 // A collector in the representation's segment, made its associative collector.
 KNxAssociativeCollector* NewAssociativeCollector(KDWxRep* rep);
 void SetAssociativeCollector(KDWxRep* rep, KNxAssociativeCollector* collector);
 // What Brenvik::GetAssoicativeImportedComponentFilePath answers for the pair.
 void SetImportedComponentFilePath(KNxAssociativeCollector* collector, KNxComponent* component,
                                   const std::wstring& path);
+
+// A 3D sketch of the id, made in the document's segment and gathered by the
+// helper for the document's part, as a translation that imported it would.
+KNxSketch3d* AddImportedSketch(KNxTranslatorCreateIFOHelper* helper, KYxPartDoc* document, int sketchId);
 
 }  // namespace standin

@@ -1,0 +1,27 @@
+#pragma once
+// Test controls of the scene graph (platform/jp): a document's scene, scene
+// nodes of stored objects and the camera of the default graphics context.
+//   standin::AddSceneBox(doc, HyGeBox3d({0, 0, 0}, {2, 6, 0}));  // a displayed object
+//   JPxSceneNode* node = standin::AddSceneNode(sketch, kJPxSketch3dTag, 31);
+// A document's home view is its own (YKxSceneDoc::SetViewOrientation). The
+// scene goes with its document (standin::Reset closes every document); the
+// camera and the tag map go at Reset.
+#include "platform/hyge/HyGeBox3d.h"
+#include "platform/jp/JPxSceneNode.h"
+#include "platform/nhe/NHeIDed.h"
+#include "platform/win/WinTypes.h"
+#include "platform/wl/WLxCamera.h"
+
+class YKxSceneDoc;
+
+namespace standin {
+
+// Adds the world box of one displayed object to the document's scene.
+void AddSceneBox(YKxSceneDoc* document, const HyGeBox3d& box);
+// The camera of the scene client context's default graphics context (a default
+// WLxCamera, orthographic, until set).
+void SetDefaultCamera(const WLxCamera& camera);
+// A scene node for the object (made in its segment) under the tag type.
+JPxSceneNode* AddSceneNode(NHeIDed* object, int tagType, LONG nodeId);
+
+}  // namespace standin

@@ -1,0 +1,12 @@
+#pragma once
+// What the translation-framework stand-in (platform/zep) tells its test
+// controls: the counters and journal lines of ZepControls.h. Not for tests.
+#include "platform/zep/HostProductInfo.h"
+
+namespace standin::detail {
+
+void NoteProcessorMade(const ZEP::HostProductInfo& hostInfo);
+void NoteDisableMultiThread(bool disable);
+void NoteProcessRun();
+
+}  // namespace standin::detail
