@@ -39,7 +39,7 @@ TEST_F(ReportFileName, IsTheLastComponentOfTheTranslatedFilesName) {
       SCOPED_TRACE(testing::Message() << "folder " << where.folder << ", input \"" << ZEP::UTF8String(c.input).str()
                                       << "\"");
       RemoveReports();
-      ReportOptions options({{Opt::EmbedInDocument, true}, {Opt::SaveToDisk, where.save}});
+      TestOptionsManager options({{Opt::EmbedInDocument, true}, {Opt::SaveToDisk, where.save}});
       TranslationReporter reporter(c.input, 3, &options);
       YKxSceneDoc* target = doc;
       const std::wstring returned =

@@ -67,7 +67,7 @@ class ReportUnsafeCharacters : public ReporterFixture {
  protected:
   // One whole translation with these texts, the report embedded and kept.
   Outcome RunWith(const RunTexts& t) {
-    ReportOptions options({{Opt::EmbedInDocument, true}, {Opt::SaveToDisk, true}});
+    TestOptionsManager options({{Opt::EmbedInDocument, true}, {Opt::SaveToDisk, true}});
     TranslationReporter reporter(t.input, 3, &options);
     reporter.SetZEPEvents({new ZEP::ExceptionEvent(
         ZEP::FileException(ZEP::FileException::kFileNotFound, t.missingFile, ZEP::kComponentRoleProducer))});

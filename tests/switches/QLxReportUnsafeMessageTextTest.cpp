@@ -24,7 +24,7 @@ TEST_F(ReportUnsafeMessageTextDiagnostics, EachShowsAsAReplacementCharacterAndTh
     if (!u.inUtf8) continue;
     SCOPED_TRACE(u.what);
     RemoveReports();
-    ReportOptions options({{eQLxOptions::EmbedInDocument, true}, {eQLxOptions::SaveToDisk, true}});
+    TestOptionsManager options({{eQLxOptions::EmbedInDocument, true}, {eQLxOptions::SaveToDisk, true}});
     TranslationReporter reporter(kInput, 3, &options);
     std::map<std::wstring, QLxTransErrorList> lists = Messages(true);
     lists[kInput].AddDebug(("kernel says <<" + Utf8Of(u.c) + ">> here").c_str(), "Dbg1");
