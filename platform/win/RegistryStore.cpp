@@ -25,7 +25,9 @@ constexpr char kLockName[] = "/registry.lock";
 // much longer belongs to a process that is stuck, and the write fails.
 constexpr auto kLockWait = std::chrono::seconds(5);
 
-LONG errorOf(int error) { return error == ENOSPC || error == EDQUOT ? ERROR_DISK_FULL : ERROR_ACCESS_DENIED; }
+LONG errorOf(int error) {
+  return error == ENOSPC || error == EDQUOT || error == EFBIG ? ERROR_DISK_FULL : ERROR_ACCESS_DENIED;
+}
 
 // An exclusive lock on the store's lock file while it lives.
 class FileLock {
