@@ -29,15 +29,22 @@ struct OpenKey : HKEY__ {
   unsigned long generation = 0;
 };
 
-std::set<HKEY>& handles() {
-  static std::set<HKEY> open;
-  return open;
-}
+// The open keys; those still open when the process ends go with it.
+struct Handles {
+  std::set<HKEY> open;
+  void closeAll() {
+    for (HKEY handle : open) delete static_cast<OpenKey*>(handle);
+    open.clear();
+  }
+  ~Handles() { closeAll(); }
+};
 
-void closeAll() {
-  for (HKEY handle : handles()) delete static_cast<OpenKey*>(handle);
-  handles().clear();
+Handles& allHandles() {
+  static Handles all;
+  return all;
 }
+std::set<HKEY>& handles() { return allHandles().open; }
+void closeAll() { allHandles().closeAll(); }
 
 standin::detail::ResetHook g_reset([] {
   closeAll();

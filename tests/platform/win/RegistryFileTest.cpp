@@ -325,6 +325,7 @@ TEST_F(RegistryFile, TwoProcessesWritingAtOnceKeepEveryValue) {
     ASSERT_GT(pid, 0);
     children.push_back(pid);
   }
+  EXPECT_EQ(Open(L"Software\\Shared"), nullptr);  // this process has read the file before
   close(gate[0]);
   close(gate[1]);  // opens the gate
   for (pid_t pid : children) {
