@@ -272,16 +272,19 @@ TEST_F(RegistryFile, AFileFarTooDeepIsRefusedWithoutRunningAway) {
   }
   lineKey += "\nvalue Deep 4 01000000\n";
   jsonPath += R"(],"values":[{"name":"Deep","type":4,"data":"01000000"}]}]})";
+  const std::string nested = R"({"qlx-registry":2,"keys":)" + std::string(kLevels, '[');
   const struct {
     const char* what;
     const char* name;
     const std::string& text;
-  } cases[] = {{"first form", "registry.txt", lineKey}, {"JSON", "registry.json", jsonPath}};
+  } cases[] = {{"first form", "registry.txt", lineKey},
+               {"JSON", "registry.json", jsonPath},
+               {"JSON nested", "registry.json", nested}};
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     standin::ReloadRegistry();
-    fs::remove(file("registry.json"));
+    for (const char* name : {"registry.json", "registry.json.damaged", "registry.txt.damaged"}) fs::remove(file(name));
     write(c.name, c.text);
     int code = inChild([&] {
 #if !defined(__SANITIZE_ADDRESS__)
@@ -296,7 +299,7 @@ TEST_F(RegistryFile, AFileFarTooDeepIsRefusedWithoutRunningAway) {
       return Read(L"Software", L"After") == 2u ? 0 : 3;
     });
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(FileText(file(std::string(c.name) + ".damaged")), c.text);
+    EXPECT_TRUE(FileText(file(std::string(c.name) + ".damaged")) == c.text) << "kept aside as it was";
   }
 }
 
