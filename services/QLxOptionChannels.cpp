@@ -299,4 +299,13 @@ void WriteRegistry(const CString& key, const QLxOptionsData& record) {
   if (HKEY target = place.get()) writeValue(target, key, record);
 }
 
+RegistryBatch::RegistryBatch() {
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, ZOxUtil::GetAppRegistryKey().c_str(), 0, KEY_READ, &m_app) != ERROR_SUCCESS)
+    m_app = nullptr;
+}
+
+RegistryBatch::~RegistryBatch() {
+  if (m_app) RegCloseKey(m_app);
+}
+
 }  // namespace QLxOptionChannels

@@ -12,6 +12,7 @@
 #include "services/QLxOptionsValue.h"
 
 class NameValueMap;
+struct HKEY__;
 
 namespace QLxOptionChannels {
 
@@ -34,5 +35,19 @@ void WriteNameValueMap(const CString& key, const QLxOptionsData& record, NameVal
 // value there and reports false.
 bool ReadRegistry(const CString& key, const QLxOptionsData& record, QLxOptionsValue& value);
 void WriteRegistry(const CString& key, const QLxOptionsData& record);
+
+// Holds the application's registry key open while it lives, so the registry
+// writes the changes of the records read or written meanwhile to its file
+// once, when it ends, instead of once a record.
+class RegistryBatch {
+ public:
+  RegistryBatch();
+  ~RegistryBatch();
+  RegistryBatch(const RegistryBatch&) = delete;
+  RegistryBatch& operator=(const RegistryBatch&) = delete;
+
+ private:
+  HKEY__* m_app = nullptr;
+};
 
 }  // namespace QLxOptionChannels

@@ -1,4 +1,6 @@
 // QLxOptionsManager: bulk reading and writing through the storage channels.
+#include <optional>
+
 #include "services/QLxOptionChannels.h"
 #include "services/QLxOptionsManager.h"
 
@@ -50,6 +52,8 @@ void QLxOptionsManager::ReadMap(QLxOptionsDataMap& records, QLxOptionsDataType t
 
 void QLxOptionsManager::ReadOptionsData(QLxOptionsDataType type, const QLxAlternateKeyMap* alternateKeys,
                                         const std::wstring& transcriptLine, NameValueMap* map) {
+  std::optional<QLxOptionChannels::RegistryBatch> batch;
+  if (type == QLxRegistryDataType) batch.emplace();
   ReadMap(m_supportedOptions, type, alternateKeys, transcriptLine, map);
   if (type == QLxTranscriptDataType) ReadMap(m_envOptions, type, alternateKeys, transcriptLine, map);
 }
@@ -73,6 +77,8 @@ void QLxOptionsManager::WriteMap(const QLxOptionsDataMap& records, QLxOptionsDat
 }
 
 void QLxOptionsManager::WriteOptionsData(QLxOptionsDataType type, std::wstring& transcriptLine, NameValueMap* map) {
+  std::optional<QLxOptionChannels::RegistryBatch> batch;
+  if (type == QLxRegistryDataType) batch.emplace();
   WriteMap(m_supportedOptions, type, transcriptLine, map);
   if (type == QLxTranscriptDataType) WriteMap(m_envOptions, type, transcriptLine, map);
 }

@@ -40,6 +40,7 @@ void SetTempFolder(std::string linuxFolder);
 // reads the file there.
 void SetRegistryFolder(std::string linuxFolder);
 // Drops the tree held in memory and every open key, as a new process starts.
+// Both first write the changes not yet written, as a process does when it ends.
 void ReloadRegistry();
 std::string RegistryFile();
 // How many keys are open (opened or created and not yet closed).

@@ -27,17 +27,19 @@ std::string privateFolder() {
   std::string folder = (base && *base == '/') ? base : "/tmp";
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   folder += "/qlx-" + std::to_string(getuid());
-  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-  struct stat info {};
-  if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
-      (info.st_mode & 077) != 0)
-    return {};
-  return folder;
+  return winpath::EnsurePrivateFolder(folder) ? folder : std::string();
 }
 
 }  // namespace
 
 namespace winpath {
+bool EnsurePrivateFolder(const std::string& linuxFolder) {
+  if (mkdir(linuxFolder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat info {};
+  return lstat(linuxFolder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+         (info.st_mode & 077) == 0;
+}
+
 std::wstring TempFolder() {
   std::string folder = folderOverride() ? *folderOverride() : privateFolder();
   if (folder.empty()) return {};

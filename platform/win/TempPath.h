@@ -16,4 +16,7 @@ DWORD GetTempPathW(DWORD bufferLength, wchar_t* buffer);
 namespace winpath {
 // The Windows path of the temporary folder (empty when it cannot be had).
 std::wstring TempFolder();
+// Makes the Linux folder (mode 0700) when it is missing; true when it then is
+// a folder, not a link, owned by the current user, that nobody else may use.
+bool EnsurePrivateFolder(const std::string& linuxFolder);
 }  // namespace winpath

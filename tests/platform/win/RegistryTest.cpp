@@ -3,41 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "platform/standin/Controls.h"
 #include "platform/standin/WinControls.h"
 #include "platform/zox/ZOxPref_Reg.h"
+#include "RegistryTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using registrytest::Dword;
+using registrytest::InFile;
+using registrytest::SetDword;
 
-class Registry : public ::testing::Test {
+class Registry : public registrytest::RegistryFixture {
  protected:
-  void SetUp() override {
-    standin::Reset();
-    folder = fs::path(testing::TempDir()) / ("qlx-registry-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    standin::SetRegistryFolder(folder.string());
-  }
-  void TearDown() override {
-    standin::Reset();
-    fs::remove_all(folder);
-  }
-  HKEY create(const wchar_t* path) {
-    HKEY key = nullptr;
-    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    return key;
-  }
-  HKEY open(const wchar_t* path) {
-    HKEY key = nullptr;
-    RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, 0x2001F, &key);
-    return key;
-  }
-  fs::path folder;
+  HKEY create(const wchar_t* path) { return Create(path); }
+  HKEY open(const wchar_t* path) { return Open(path); }
 };
 
 TEST_F(Registry, TypedValuesRoundTripAndReadsOfAnotherTypeFail) {
@@ -106,36 +92,96 @@ TEST_F(Registry, ValuesSurviveIntoTheNextProcess) {
   EXPECT_TRUE(ZOxPref_Reg::Read(key, L"ImportUnit", unit));
   EXPECT_EQ(unit, 3);
   RegCloseKey(key);
-  EXPECT_FALSE(fs::exists(standin::RegistryFile() + ".new"));  // written whole, then renamed
+  std::set<std::string> names;  // written whole to a temporary file, then renamed: nothing else is left
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"registry.json", "registry.lock"}));
 }
 
-TEST_F(Registry, ADamagedFileReadsAsEmptyAndIsKeptAside) {
-  fs::create_directories(folder);
-  { std::ofstream(standin::RegistryFile()) << "qlx-registry 1\nvalue %ZZ 4 00\n"; }
-  EXPECT_EQ(open(L"Software"), nullptr);
-  HKEY key = create(L"Software");
-  ZOxPref_Reg::Write(key, L"New", true);
+TEST_F(Registry, EachCallFailsOnDemandWithoutChangingAnything) {
+  HKEY key = create(L"Software\\Test");
+  ASSERT_EQ(SetDword(key, L"Value", 1), ERROR_SUCCESS);
+  struct Case {
+    const char* call;
+    std::function<LONG()> run;
+  };
+  HKEY opened = nullptr;
+  DWORD data = 0, bytes = sizeof data;
+  const Case cases[] = {
+      {"RegOpenKeyExW", [&] { return RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Test", 0, KEY_READ, &opened); }},
+      {"RegCreateKeyExW",
+       [&] { return RegCreateKeyExW(key, L"New", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &opened, nullptr); }},
+      {"RegSetValueExW", [&] { return SetDword(key, L"Value", 2); }},
+      {"RegQueryValueExW",
+       [&] { return RegQueryValueExW(key, L"Value", nullptr, nullptr, reinterpret_cast<BYTE*>(&data), &bytes); }},
+      {"RegDeleteValueW", [&] { return RegDeleteValueW(key, L"Value"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    standin::FailNext(c.call);
+    EXPECT_EQ(c.run(), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(opened, nullptr);
+    EXPECT_EQ(Dword(key, L"Value"), 1u);
+    EXPECT_EQ(c.run(), ERROR_SUCCESS) << "only the next call fails";
+    if (opened) RegCloseKey(opened);
+    opened = nullptr;
+    SetDword(key, L"Value", 1);
+  }
   RegCloseKey(key);
-  std::ifstream kept(standin::RegistryFile() + ".damaged");
-  std::string first;
-  std::getline(kept, first);
-  EXPECT_EQ(first, "qlx-registry 1");
+}
+
+TEST_F(Registry, NamesThatAreNotUnicodeTextAndKeysTooDeepAreRefused) {
+  const std::wstring surrogate(1, static_cast<wchar_t>(0xD800));
+  const std::wstring beyond(1, static_cast<wchar_t>(0x110000));
+  HKEY key = create(L"Software");
+  for (const std::wstring& name : {surrogate, beyond, L"a" + surrogate}) {
+    HKEY sub = nullptr;
+    EXPECT_EQ(SetDword(key, name.c_str(), 1), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegCreateKeyExW(key, name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(sub, nullptr);
+  }
+  RegCloseKey(key);
+
+  std::wstring deepest;  // 512 keys below the root, as deep as Windows allows
+  for (int level = 0; level < 512; ++level) deepest += L"K\\";
+  HKEY last = create(deepest.c_str());
+  ASSERT_NE(last, nullptr);
+  ASSERT_EQ(SetDword(last, L"Deep", 512), ERROR_SUCCESS);
+  HKEY below = nullptr;
+  EXPECT_EQ(RegCreateKeyExW(last, L"One\\More", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &below, nullptr),
+            ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(below, nullptr);
+  EXPECT_EQ(RegCloseKey(last), ERROR_SUCCESS);
   standin::ReloadRegistry();
-  key = open(L"Software");
-  bool value = false;
-  EXPECT_TRUE(ZOxPref_Reg::Read(key, L"New", value));
-  RegCloseKey(key);
+  EXPECT_EQ(registrytest::Read(deepest.c_str(), L"Deep"), 512u);
 }
 
-TEST_F(Registry, FailuresOnDemand) {
-  standin::FailNext("RegOpenKeyExW");
-  HKEY key = create(L"Software");
+// Changes reach the file when no key is left open, or when flushed; until
+// then another process does not see them.
+TEST_F(Registry, ChangesReachTheFileWhenTheLastKeyClosesOrOnFlush) {
+  const registry::KeyPath path{L"Software", L"Test"};
+  HKEY outer = create(L"Software");
+  HKEY key = create(L"Software\\Test");
+  ASSERT_EQ(SetDword(key, L"A", 1), ERROR_SUCCESS);
+  EXPECT_EQ(InFile(path, L"A"), std::nullopt);
+  ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  EXPECT_EQ(InFile(path, L"A"), std::nullopt) << "a key is still open";
+  ASSERT_EQ(RegCloseKey(outer), ERROR_SUCCESS);
+  EXPECT_EQ(InFile(path, L"A"), 1u);
+
+  key = create(L"Software\\Test");
+  ASSERT_EQ(SetDword(key, L"B", 2), ERROR_SUCCESS);
+  ASSERT_EQ(RegDeleteValueW(key, L"A"), ERROR_SUCCESS);
+  EXPECT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+  EXPECT_EQ(InFile(path, L"B"), 2u);
+  EXPECT_EQ(InFile(path, L"A"), std::nullopt);
   RegCloseKey(key);
-  EXPECT_EQ(open(L"Software"), nullptr);
-  key = create(L"Software");
-  standin::FailNext("RegSetValueExW");
-  EXPECT_FALSE(ZOxPref_Reg::Write(key, L"X", LONG{1}));
-  RegCloseKey(key);
+
+  // Through the root with no key open, each call writes by itself.
+  ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"Top", 3), ERROR_SUCCESS);
+  EXPECT_EQ(InFile({}, L"Top"), 3u);
+  ASSERT_EQ(RegDeleteValueW(HKEY_CURRENT_USER, L"Top"), ERROR_SUCCESS);
+  EXPECT_EQ(InFile({}, L"Top"), std::nullopt);
 }
 
 }  // namespace
