@@ -27,6 +27,7 @@ class QLxReportResourceMap {
  private:
   friend class QLxReportResourceHandle;
   friend struct QLxModuleStatics;
+  friend struct QLxReportResourceMapTestAccess;  // defined only by the tests
   QLxReportResourceMap() = default;
 
   std::map<std::wstring, ULONG> m_ids;  // ordinal, case-sensitive order

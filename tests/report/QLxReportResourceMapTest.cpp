@@ -14,6 +14,10 @@
 #include "platform/zox/ZOxUtil.h"
 #include "support/AttachedModule.h"
 
+struct QLxReportResourceMapTestAccess {
+  static std::size_t Count(const QLxReportResourceMap& map) { return map.m_ids.size(); }
+};
+
 namespace {
 
 struct Caption {
@@ -57,6 +61,10 @@ TEST_F(ReportCaptions, EveryKeyFindsTheCaptionOfItsMessageId) {
     EXPECT_FALSE(caption.empty()) << c.key;
     EXPECT_EQ(caption, ZOx::LoadZOxMessage(c.id)) << c.key;
   }
+}
+
+TEST_F(ReportCaptions, TheMapHoldsItsSixtySixKeysOnceFilled) {
+  EXPECT_EQ(QLxReportResourceMapTestAccess::Count(QLxReportResourceHandle::Get()), 66u);
 }
 
 TEST_F(ReportCaptions, EveryCaptionTheTemplateNamesIsThere) {
