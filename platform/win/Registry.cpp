@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +23,7 @@
 #include "platform/standin/Controls.h"
 #include "platform/standin/WinControls.h"
 #include "platform/win/CodePage.h"
+#include "platform/win/FileSystem.h"
 
 struct HKEY__ {};
 const HKEY HKEY_CURRENT_USER = reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(0x80000001u));
@@ -219,18 +220,34 @@ std::unique_ptr<Key> parse(std::istream& in) {
   return root;
 }
 
+// The bytes of the regular file at `path`; nothing when there is none.
+std::optional<std::string> readWhole(const std::string& path) {
+  int fd = winfs::OpenRegularFile(path, O_RDONLY);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return bytes;
+}
+
 void load() {
   Store& s = store();
   if (s.loaded) return;
   s.loaded = true;
   std::string path = filePath();
-  std::ifstream in(path);
-  if (!in) return;  // no file yet: an empty tree
+  std::optional<std::string> text = readWhole(path);
+  if (!text) return;  // no file yet (or none that is a file): an empty tree
+  std::istringstream in(*text);
   if (auto root = parse(in)) {
     s.root = std::move(root);
     return;
   }
-  in.close();
   // Keep what the damaged file held; the next save starts a new one.
   std::rename(path.c_str(), (path + ".damaged").c_str());
 }
@@ -243,7 +260,7 @@ void save() {
   text << "qlx-registry 1\n";
   writeKey(text, *store().root, "");
   std::string temp = path + ".new";
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  int fd = winfs::OpenRegularFile(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
   if (fd < 0) return;
   std::string data = text.str();
   bool ok = write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size());
