@@ -28,21 +28,11 @@ void releaseAll() {
 
 standin::detail::ResetHook g_reset(&releaseAll);
 
-bool isForbidden(wchar_t c) {
-  return c < 0x20 || c == L'<' || c == L'>' || c == L'"' || c == L'|' || c == L'?' ||
-         c == L'*' || c == L':';
-}
-
 }  // namespace
 
 namespace winfs {
 
-std::optional<std::string> LinuxFileOf(std::wstring_view windowsPath) {
-  bool hasDrive = windowsPath.size() >= 2 && windowsPath[1] == L':';
-  for (std::size_t i = hasDrive ? 2 : 0; i < windowsPath.size(); ++i)
-    if (isForbidden(windowsPath[i])) return std::nullopt;
-  return winpath::ToLinux(windowsPath);
-}
+std::optional<std::string> LinuxFileOf(std::wstring_view windowsPath) { return winpath::ToLinux(windowsPath); }
 
 bool IsHeldOpen(const struct stat& file) {
   return heldFiles().count({file.st_dev, file.st_ino}) != 0;

@@ -2,10 +2,9 @@
 // The one door of the file-system stand-ins (shell path tests, _waccess_s, CFile,
 // folder creation): a Windows path becomes the Linux file behind it only here.
 //
-// A path names a file only when its drive or share is mapped (winpath::ToLinux)
-// and it holds no character that a Windows file name cannot hold: control
-// characters, < > " | ? * and a colon anywhere but after the drive letter.
-// Such paths name nothing, instead of a Linux file with that odd name.
+// A path names a file only when its drive or share is mapped and it holds no
+// character that a Windows file name cannot hold (winpath::ToLinux): such paths
+// name nothing, instead of a Linux file with that odd name.
 //
 // Files "held open by another process" (standin::HoldFileOpen) are known by
 // device and inode, so every path that reaches such a file sees the hold.
