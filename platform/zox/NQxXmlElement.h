@@ -23,7 +23,8 @@
 //     document; e.xml() gives the markup as wide text.
 //
 // Copying an element copies its whole subtree (the copy shares no node with the
-// original); a moved-from element is empty. A loaded element keeps its
+// original); a moved-from element is empty. Copying, writing and destroying
+// never recurse, so a tree of any depth a caller builds is safe. A loaded element keeps its
 // namespace declarations as "xmlns"/"xmlns:p" attributes, ahead of its other
 // attributes (each group in document order). Output escapes & < > " (and in
 // attribute values tab, CR and LF, in text CR) so that text and attribute
@@ -80,6 +81,10 @@ class NQxXmlElement {
 
   // Caps what load and loadXml read (bytes of the document as stored).
   static constexpr std::size_t kMaxDocumentBytes = 32u * 1024u * 1024u;
+  // Caps the attributes (namespace declarations included) of one element that
+  // load and loadXml accept: libxml2 checks each new attribute against all
+  // before it, so an element with a million would take hours.
+  static constexpr std::size_t kMaxAttributes = 4096;
 
   NQxXmlElement();
   explicit NQxXmlElement(std::wstring name);
@@ -141,6 +146,7 @@ class NQxXmlElement {
  private:
   friend NQxXmlNode& NQxXmlNodeOf(NQxXmlElement& element);
   friend const NQxXmlNode& NQxXmlNodeOf(const NQxXmlElement& element);
+  friend std::shared_ptr<NQxXmlNode> NQxXmlNodeRelease(NQxXmlElement& element);
   explicit NQxXmlElement(std::shared_ptr<NQxXmlNode> node);
 
   NQxXmlNode& self();
