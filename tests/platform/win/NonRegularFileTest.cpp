@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/mfc/AfxExtensionModule.h"
 #include "platform/mfc/CFile.h"
 #include "platform/standin/Controls.h"
 #include "platform/standin/HostControls.h"
@@ -64,6 +65,7 @@ int cfileOpen(const std::wstring& path, UINT flags) {
 struct Row {
   const char* call;
   std::function<int(const std::wstring&)> open;
+  bool opensAnyRegularFile = true;
 };
 
 const Row kRows[] = {
@@ -83,6 +85,8 @@ const Row kRows[] = {
        return refusedUnless(request->Execute(standin::NewPartDoc(L"T:\\Bolt.vhp")).IsSuccess());
      }},
     {"standin::HoldFileOpen", [](const std::wstring& p) { return refusedUnless(standin::HoldFileOpen(p)); }},
+    {"AfxLoadLibrary", [](const std::wstring& p) { return refusedUnless(AfxLoadLibrary(p.c_str()) != nullptr); },
+     false},
 };
 
 class NonRegularFiles : public ::testing::Test {
@@ -116,6 +120,7 @@ TEST_F(NonRegularFiles, RegularFilesStillOpenAsBefore) {
   scratch.Write("file.xml", "<a/>");
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.call);
+    if (!row.opensAnyRegularFile) continue;
     EXPECT_EQ(row.open(L"T:\\file.xml"), kOpened);
   }
 }
