@@ -77,17 +77,16 @@ TEST(AnnotationTextConversion, ConversionsTakeTimeLinearInTheText) {
     for (std::size_t i = 0; i < tokens; ++i) t += L"\\Fx";
     return t;
   };
-  const std::wstring small = text(40000 / 3), large = text(160000 / 3);
+  const std::wstring small = text(10000 / 3), large = text(40000 / 3);
   for (const auto& [name, convert] : conversions) {
     SCOPED_TRACE(name);
-    const double n = BestSeconds([&] {
-      std::wstring t = small;
-      convert(t);
-    });
-    const double n4 = BestSeconds([&] {
-      std::wstring t = large;
-      convert(t);
-    });
+    const auto converting = [&convert = convert](const std::wstring& original) {
+      return [&convert, &original] {
+        std::wstring t = original;
+        convert(t);
+      };
+    };
+    const auto [n, n4] = BestSecondsOfEach(converting(small), converting(large));
     EXPECT_LT(n4, 6 * n) << "N: " << n << " s, 4N: " << n4 << " s";
   }
 }

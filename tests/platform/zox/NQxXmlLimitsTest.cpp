@@ -88,18 +88,17 @@ TEST_F(NQxXmlLimits, AnElementWithMoreAttributesThanTheLimitIsRefusedWithAReason
 
 // Refusing is linear: four times the attributes take about four times as long
 // (libxml2's own check of each new attribute against all before it would take
-// sixteen).
+// sixteen). Files of a few hundred kilobytes keep both sizes in the same cache.
 TEST_F(NQxXmlLimits, RefusingManyAttributesTakesTimeLinearInTheMarkup) {
-  const std::wstring small = withAttributes<std::wstring>(10000), large = withAttributes<std::wstring>(40000);
-  const auto timeOf = [](const std::wstring& markup) {
-    return BestSeconds(
-        [&] {
-          NQxXmlElement element;
-          EXPECT_FALSE(element.loadXml(markup));
-        },
-        3);
+  write("small.xml", withAttributes<std::string>(8192));
+  write("large.xml", withAttributes<std::string>(4 * 8192));
+  const auto refuse = [](const wchar_t* path) {
+    return [path] {
+      NQxXmlElement element;
+      EXPECT_FALSE(element.load(path));
+    };
   };
-  const double n = timeOf(small), n4 = timeOf(large);
+  const auto [n, n4] = BestSecondsOfEach(refuse(L"T:\\small.xml"), refuse(L"T:\\large.xml"));
   EXPECT_LT(n4, 6 * n) << "N: " << n << " s, 4N: " << n4 << " s";
 }
 
