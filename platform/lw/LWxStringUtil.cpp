@@ -31,12 +31,13 @@ wchar_t symbolOf(wchar_t letter) {
 }
 
 // The length of the font token at `pos` ("\F...;"), 0 when none starts there.
+// A token name holds no backslash, so the search stops at the first ";" or
+// backslash: each character is looked at by one search at most, and a text
+// full of "\F" without ";" costs no more than its length.
 std::size_t fontTokenAt(const std::wstring& text, std::size_t pos) {
   if (text.compare(pos, 2, L"\\F") != 0) return 0;
-  std::size_t end = text.find(L';', pos + 2);
-  if (end == std::wstring::npos) return 0;
-  // A token name holds no further backslash.
-  if (text.find(L'\\', pos + 2) < end) return 0;
+  std::size_t end = text.find_first_of(L";\\", pos + 2);
+  if (end == std::wstring::npos || text[end] != L';') return 0;
   return end + 1 - pos;
 }
 

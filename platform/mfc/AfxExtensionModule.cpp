@@ -1,11 +1,14 @@
 #include "platform/mfc/AfxExtensionModule.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <string>
 
 #include "platform/standin/Controls.h"
 #include "platform/win/DriveMapping.h"
+#include "platform/win/FileSystem.h"
 
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& record, HMODULE module) {
   standin::detail::Record("AfxInitExtensionModule");
@@ -28,6 +31,10 @@ HINSTANCE AfxLoadLibrary(LPCTSTR path) {
   if (!linuxPath) return nullptr;
   std::string file = *linuxPath;
   if (file.size() > 4 && file.compare(file.size() - 4, 4, ".dll") == 0) file.replace(file.size() - 4, 4, ".so");
+  // dlopen would block on a FIFO: only a regular file is handed to it.
+  const int probe = winfs::OpenRegularFile(file, O_RDONLY);
+  if (probe < 0) return nullptr;
+  close(probe);
   return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 

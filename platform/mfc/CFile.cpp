@@ -86,19 +86,18 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
   if (!file) return fail({CFileException::badPath, kErrorPathNotFound});
 
   bool writes = access != modeRead || (openFlags & modeCreate) != 0;
-  int flags = (access == modeRead ? O_RDONLY : access == modeWrite ? O_WRONLY : O_RDWR) | O_CLOEXEC;
+  int flags = access == modeRead ? O_RDONLY : access == modeWrite ? O_WRONLY : O_RDWR;
   if (writes) flags |= O_NOFOLLOW;
   if (openFlags & modeCreate) flags |= O_CREAT;
   // Held files are refused before anything can change them.
   struct stat before {};
   if (stat(file->c_str(), &before) == 0 && winfs::IsHeldOpen(before))
     return fail({CFileException::sharingViolation, kErrorSharingViolation});
-  int fd = open(file->c_str(), flags, 0666);
+  int fd = winfs::OpenRegularFile(*file, flags, 0666);
   if (fd < 0) return fail(failureOf(errno, *file));
   struct stat info {};
   Failure refused{CFileException::none, 0};
   if (fstat(fd, &info) != 0) refused = failureOf(errno, *file);
-  else if (S_ISDIR(info.st_mode)) refused = {CFileException::accessDenied, kErrorAccessDenied};
   else if (winfs::IsHeldOpen(info)) refused = {CFileException::sharingViolation, kErrorSharingViolation};
   else if ((openFlags & modeCreate) && !(openFlags & modeNoTruncate) && ftruncate(fd, 0) != 0)
     refused = failureOf(errno, *file);

@@ -12,7 +12,8 @@
 //    never truncated;
 //  - opening for writing, or creating, never follows a symbolic link in the last
 //    place of the path (accessDenied);
-//  - a folder cannot be opened as a file (accessDenied); a path whose drive or
+//  - only a regular file opens: a folder, FIFO or device is accessDenied
+//    (Windows error 5) at once, never a blocked call; a path whose drive or
 //    share is not mapped, or with a character no Windows name may hold, is
 //    badPath (error 3); a missing file is fileNotFound (error 2);
 //  - created files get mode 0666 less the process's umask.

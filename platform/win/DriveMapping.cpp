@@ -1,7 +1,6 @@
 #include "platform/win/DriveMapping.h"
 
 #include <cstdint>
-#include <cwctype>
 #include <map>
 #include <utility>
 #include <vector>
@@ -32,10 +31,28 @@ standin::detail::ResetHook g_reset([] {
 
 bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
+// Case folding of drive letters, servers and shares: ASCII only, whatever the
+// locale, so that no other letter ("\u017F", dotless "\u0131") folds onto one.
+wchar_t upperAscii(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
+
 std::wstring upper(std::wstring_view text) {
   std::wstring out(text);
-  for (wchar_t& c : out) c = static_cast<wchar_t>(std::towupper(c));
+  for (wchar_t& c : out) c = upperAscii(c);
   return out;
+}
+
+// The drive a letter names: only A to Z, in either case.
+std::optional<wchar_t> driveOf(wchar_t letter) {
+  const wchar_t upperLetter = upperAscii(letter);
+  if (upperLetter < L'A' || upperLetter > L'Z') return std::nullopt;
+  return upperLetter;
+}
+
+// Characters no Windows path holds: control characters (U+0000 included), < > "
+// | ? * and a colon (the drive's colon is not looked at here).
+bool isForbidden(wchar_t c) {
+  return static_cast<std::uint32_t>(c) < 0x20 || c == L'<' || c == L'>' || c == L'"' || c == L'|' ||
+         c == L'?' || c == L'*' || c == L':';
 }
 
 // The mapping key of "\\server\share..." and the length of that prefix; nothing
@@ -116,13 +133,19 @@ std::optional<std::string> ToLinux(std::wstring_view windowsPath) {
     folder = &it->second;
     after = windowsPath.substr(share->second);
   } else if (windowsPath.size() >= 2 && windowsPath[1] == L':') {
-    auto it = drives().find(static_cast<wchar_t>(std::towupper(windowsPath[0])));
+    std::optional<wchar_t> drive = driveOf(windowsPath[0]);
+    auto it = drive ? drives().find(*drive) : drives().end();
     if (it == drives().end()) return std::nullopt;
     folder = &it->second;
     after = windowsPath.substr(2);
   } else {
     return std::nullopt;
   }
+  // Such a character would become part of a Linux name (or, U+0000, cut the
+  // Linux path short, after "." and ".." were resolved): the path names nothing.
+  const std::size_t checkFrom = windowsPath[1] == L':' ? 2 : 0;  // a share's names too
+  for (wchar_t c : windowsPath.substr(checkFrom))
+    if (isForbidden(c)) return std::nullopt;
   // A text without a UTF-8 form names no file; it must never fall back to the root.
   for (wchar_t c : after)
     if (static_cast<std::uint32_t>(c) > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
@@ -161,9 +184,11 @@ std::wstring FromLinux(std::string_view linuxPath) {
 
 namespace standin {
 void MapDrive(wchar_t letter, std::string linuxFolder) {
-  drives()[static_cast<wchar_t>(std::towupper(letter))] = std::move(linuxFolder);
+  if (std::optional<wchar_t> drive = driveOf(letter)) drives()[*drive] = std::move(linuxFolder);
 }
-void UnmapDrive(wchar_t letter) { drives().erase(static_cast<wchar_t>(std::towupper(letter))); }
+void UnmapDrive(wchar_t letter) {
+  if (std::optional<wchar_t> drive = driveOf(letter)) drives().erase(*drive);
+}
 bool MapShare(const std::wstring& serverShare, std::string linuxFolder) {
   auto share = shareOf(serverShare);
   if (!share || share->second != serverShare.size()) return false;

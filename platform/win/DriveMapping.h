@@ -6,10 +6,11 @@
 // A drive letter maps to a Linux folder. By default Z: is the Linux root, so
 // "Z:\tmp\a.txt" is "/tmp/a.txt"; a test maps a drive of its own to a temporary
 // folder (standin::MapDrive). A network share "\\server\share" maps the same
-// way (standin::MapShare); no share is mapped by default. Drive letters, server
-// and share names ignore case, as Windows does; every other name keeps its exact
-// case (the Linux file system is case-sensitive, so "A.txt" and "a.txt" are two
-// files here). Texts are UTF-8 on the Linux side.
+// way (standin::MapShare); no share is mapped by default. Only the ASCII letters
+// A to Z name a drive. Drive letters, server and share names ignore ASCII case,
+// whatever the locale; every other name keeps its exact case (the Linux file
+// system is case-sensitive, so "A.txt" and "a.txt" are two files here). Texts
+// are UTF-8 on the Linux side.
 //
 // "." and ".." are resolved in the text and never climb above the drive or
 // share, as Windows resolves them, so a path cannot leave its mapped folder.
@@ -22,7 +23,8 @@ namespace winpath {
 // The Linux path of a mapped Windows path ("D:\a\b" -> "<D's folder>/a/b",
 // "\\srv\share\a" -> "<the share's folder>/a"); nothing when the path has no
 // drive or share, when that is not mapped, or when the text has a character that
-// has no UTF-8 form.
+// has no UTF-8 form or that no Windows path holds (control characters, U+0000
+// included, < > " | ? * and a colon anywhere but after the drive letter).
 std::optional<std::string> ToLinux(std::wstring_view windowsPath);
 
 // The Windows path of a Linux path, through the mapping whose folder holds it

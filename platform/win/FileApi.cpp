@@ -43,13 +43,8 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, void*, DWORD disposition, 
   std::optional<int> flags = openFlags(access, disposition);
   std::optional<std::string> file = winfs::LinuxFileOf(path);
   if (!flags || !file || heldOpen(*file)) return INVALID_HANDLE_VALUE;
-  int fd = open(file->c_str(), *flags | O_NOFOLLOW | O_CLOEXEC, 0666);
+  int fd = winfs::OpenRegularFile(*file, *flags | O_NOFOLLOW, 0666);
   if (fd < 0) return INVALID_HANDLE_VALUE;
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    close(fd);
-    return INVALID_HANDLE_VALUE;
-  }
   return new FileHandle{fd};
 }
 

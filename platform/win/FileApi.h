@@ -12,7 +12,8 @@
 //    opened nor deleted, whatever the share flags ask; share flags are not kept
 //    otherwise, and file attributes are not kept;
 //  - a symbolic link in the last place of the path is never followed (the open
-//    fails; deleting removes the link itself); a folder cannot be opened;
+//    fails; deleting removes the link itself); only a regular file opens: a
+//    folder, FIFO or device fails at once, never blocking (winfs::OpenRegularFile);
 //  - created files get mode 0666 less the process's umask.
 // Failures a test can force: standin::FailNext("CreateFileW"), ("DeleteFileW"),
 // and ("WriteFile"), which writes the first half of the bytes only, as a full

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <map>
 #include <utility>
 
@@ -27,24 +28,38 @@ void releaseAll() {
 
 standin::detail::ResetHook g_reset(&releaseAll);
 
-bool isForbidden(wchar_t c) {
-  return c < 0x20 || c == L'<' || c == L'>' || c == L'"' || c == L'|' || c == L'?' ||
-         c == L'*' || c == L':';
-}
-
 }  // namespace
 
 namespace winfs {
 
-std::optional<std::string> LinuxFileOf(std::wstring_view windowsPath) {
-  bool hasDrive = windowsPath.size() >= 2 && windowsPath[1] == L':';
-  for (std::size_t i = hasDrive ? 2 : 0; i < windowsPath.size(); ++i)
-    if (isForbidden(windowsPath[i])) return std::nullopt;
-  return winpath::ToLinux(windowsPath);
-}
+std::optional<std::string> LinuxFileOf(std::wstring_view windowsPath) { return winpath::ToLinux(windowsPath); }
 
 bool IsHeldOpen(const struct stat& file) {
   return heldFiles().count({file.st_dev, file.st_ino}) != 0;
+}
+
+int OpenRegularFile(const std::string& file, int flags, mode_t mode) {
+  // O_TRUNC waits until the file is known to be regular.
+  const bool truncate = (flags & O_TRUNC) != 0;
+  int fd = open(file.c_str(), (flags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+  if (fd < 0) {
+    // A FIFO without a reader (ENXIO), a socket (ENXIO), a device without its
+    // driver (ENODEV) or a folder opened for writing (EISDIR).
+    if (errno == ENXIO || errno == ENODEV || errno == EISDIR) errno = EACCES;
+    return -1;
+  }
+  struct stat info {};
+  int refusal = 0;
+  if (fstat(fd, &info) != 0) refusal = errno;
+  else if (!S_ISREG(info.st_mode)) refusal = EACCES;
+  else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) refusal = errno;
+  else if (truncate && !IsHeldOpen(info) && ftruncate(fd, 0) != 0) refusal = errno;
+  if (refusal != 0) {
+    close(fd);
+    errno = refusal;
+    return -1;
+  }
+  return fd;
 }
 
 }  // namespace winfs
@@ -54,10 +69,10 @@ namespace standin {
 bool HoldFileOpen(const std::wstring& windowsPath) {
   auto file = winfs::LinuxFileOf(windowsPath);
   if (!file) return false;
-  int fd = open(file->c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = winfs::OpenRegularFile(*file, O_RDONLY);
   if (fd < 0) return false;
   struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (fstat(fd, &info) != 0) {
     close(fd);
     return false;
   }

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/win/FileSystem.h"
 #include "platform/win/RegistryFormat.h"
 #include "platform/win/TempPath.h"
 
@@ -33,7 +34,7 @@ LONG errorOf(int error) {
 class FileLock {
  public:
   explicit FileLock(const std::string& path) {
-    m_fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    m_fd = winfs::OpenRegularFile(path, O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
     if (m_fd < 0) {
       m_error = errorOf(errno);
       return;
@@ -157,7 +158,7 @@ LONG Store::checkFolder(bool create) const {
 
 Store::Read Store::readFile(const std::string& path, bool json, std::unique_ptr<Key>& tree, int& fd,
                             FileId& id) const {
-  fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  fd = winfs::OpenRegularFile(path, O_RDONLY);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? Read::Missing : Read::Damaged;
   struct stat info {};
   std::string text;

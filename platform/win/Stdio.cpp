@@ -9,6 +9,7 @@
 
 #include "platform/standin/Controls.h"
 #include "platform/win/DriveMapping.h"
+#include "platform/win/FileSystem.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode) {
   if (standin::detail::ShouldFail("_wfopen_s")) return EACCES;
   std::optional<std::string> linuxPath = winpath::ToLinux(path);
   if (!linuxPath) return ENOENT;
-  int fd = open(linuxPath->c_str(), parsed->flags | O_NOFOLLOW | O_CLOEXEC, 0600);
+  int fd = winfs::OpenRegularFile(*linuxPath, parsed->flags | O_NOFOLLOW, 0600);
   if (fd < 0) return errno;
   FILE* stream = fdopen(fd, parsed->streamMode.c_str());
   if (!stream) {

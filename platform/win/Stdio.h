@@ -2,7 +2,8 @@
 // Opening a file by its Windows path, as the C runtime's wide call does. The path
 // is mapped to its Linux file (winpath::ToLinux); a path that does not map is not
 // found. A symbolic link in the last place of the path is refused, never
-// followed, and a file the call creates is readable and writable by its owner
+// followed; only a regular file opens (a folder, FIFO or device is EACCES at
+// once, never a blocked call); and a file the call creates is readable and writable by its owner
 // only (0600). The caller closes the stream with fclose.
 #include <cstdio>
 

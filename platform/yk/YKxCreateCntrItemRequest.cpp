@@ -20,11 +20,11 @@ namespace {
 std::optional<std::vector<unsigned char>> readWholeFile(const std::wstring& windowsPath) {
   std::optional<std::string> file = winfs::LinuxFileOf(windowsPath);
   if (!file) return std::nullopt;
-  int fd = open(file->c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  int fd = winfs::OpenRegularFile(*file, O_RDONLY | O_NOFOLLOW);
   if (fd < 0) return std::nullopt;
   std::optional<std::vector<unsigned char>> bytes;
   struct stat info {};
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && !winfs::IsHeldOpen(info)) {
+  if (fstat(fd, &info) == 0 && !winfs::IsHeldOpen(info)) {
     bytes.emplace();
     unsigned char buffer[65536];
     for (;;) {

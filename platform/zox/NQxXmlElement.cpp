@@ -38,6 +38,7 @@ void setError(std::wstring* error, std::wstring text) {
 
 NQxXmlNode& NQxXmlNodeOf(NQxXmlElement& element) { return element.self(); }
 const NQxXmlNode& NQxXmlNodeOf(const NQxXmlElement& element) { return element.self(); }
+std::shared_ptr<NQxXmlNode> NQxXmlNodeRelease(NQxXmlElement& element) { return std::move(element.m_node); }
 
 // --- iterators -------------------------------------------------------------
 

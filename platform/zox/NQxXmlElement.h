@@ -23,12 +23,14 @@
 //     document; e.xml() gives the markup as wide text.
 //
 // Copying an element copies its whole subtree (the copy shares no node with the
-// original); a moved-from element is empty. A loaded element keeps its
-// namespace declarations as "xmlns"/"xmlns:p" attributes, ahead of its other
-// attributes (each group in document order). Output escapes & < > " (and in
-// attribute values tab, CR and LF, in text CR) so that text and attribute
-// values read back exactly. An element with no name writes only its content
-// (its attributes are dropped). Elements are not safe to share between threads.
+// original); a moved-from element is empty. Copying, writing and destroying
+// never recurse, so a tree of any depth a caller builds is safe. A loaded
+// element keeps its namespace declarations, read back exactly as written, as
+// "xmlns"/"xmlns:p" attributes, ahead of its other attributes (each group in
+// document order). Output escapes & < > " (and in attribute values tab, CR and
+// LF, in text CR) so that text and attribute values read back exactly. An
+// element with no name writes only its content (its attributes are dropped).
+// Elements are not safe to share between threads.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -80,6 +82,11 @@ class NQxXmlElement {
 
   // Caps what load and loadXml read (bytes of the document as stored).
   static constexpr std::size_t kMaxDocumentBytes = 32u * 1024u * 1024u;
+  // Caps the attributes (namespace declarations included) of one element that
+  // load and loadXml accept: libxml2 checks each new attribute against all
+  // before it, so the time grows with the square of their number (40,000 took
+  // seconds).
+  static constexpr std::size_t kMaxAttributes = 4096;
 
   NQxXmlElement();
   explicit NQxXmlElement(std::wstring name);
@@ -121,7 +128,8 @@ class NQxXmlElement {
   // UTF-16 by its byte order mark otherwise). The document may hold no DTD;
   // outside resources (entities, includes, the network) are never read; a file
   // over kMaxDocumentBytes is refused unread, and so is nesting deeper than 256
-  // elements. error, when given, receives why a load failed.
+  // elements or an element with more than kMaxAttributes attributes. error,
+  // when given, receives why a load failed.
   bool load(const std::wstring& path, std::wstring* error = nullptr);
   // The same from markup in wide text; an encoding the text declares is ignored.
   bool loadXml(std::wstring_view markup, std::wstring* error = nullptr);
@@ -141,6 +149,7 @@ class NQxXmlElement {
  private:
   friend NQxXmlNode& NQxXmlNodeOf(NQxXmlElement& element);
   friend const NQxXmlNode& NQxXmlNodeOf(const NQxXmlElement& element);
+  friend std::shared_ptr<NQxXmlNode> NQxXmlNodeRelease(NQxXmlElement& element);
   explicit NQxXmlElement(std::shared_ptr<NQxXmlNode> node);
 
   NQxXmlNode& self();

@@ -170,6 +170,16 @@ struct NQxXmlNode {
     std::wstring_view data() const { return std::wstring_view(text).substr(targetLength); }
   };
 
+  NQxXmlNode() = default;
+  // Copies the whole subtree, and destroys it, level by level with a list of
+  // its own instead of by recursion: a caller may build a chain of elements far
+  // deeper than the stack would allow.
+  NQxXmlNode(const NQxXmlNode& other);
+  NQxXmlNode(NQxXmlNode&&) noexcept = default;
+  NQxXmlNode& operator=(const NQxXmlNode& other);
+  NQxXmlNode& operator=(NQxXmlNode&&) noexcept = default;
+  ~NQxXmlNode();
+
   std::wstring name;
   NQxXmlAttributeList attributes;
   std::vector<Item> content;
@@ -225,3 +235,5 @@ struct NQxXmlNode {
 // new node when it is changed.
 NQxXmlNode& NQxXmlNodeOf(NQxXmlElement& element);
 const NQxXmlNode& NQxXmlNodeOf(const NQxXmlElement& element);
+// Takes the node out of the element, which is left empty.
+std::shared_ptr<NQxXmlNode> NQxXmlNodeRelease(NQxXmlElement& element);

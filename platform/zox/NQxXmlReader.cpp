@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "platform/win/DriveMapping.h"
+#include "platform/zox/NQxXmlAttributeLimit.h"
 #include "platform/zox/NQxXmlNode.h"
 #include "platform/zox/NQxXmlText.h"
 
@@ -102,6 +103,20 @@ std::wstring qualifiedName(const xmlNs* ns, const xmlChar* local) {
   return name;
 }
 
+// libxml2 keeps a namespace declaration's value as it keeps an attribute value
+// before its references are resolved: each "&" (written "&amp;" or "&#38;")
+// stands there as "&#38;", and nothing else is left encoded. Gives the value as
+// written.
+void restoreAmpersands(std::wstring& value) {
+  static constexpr std::wstring_view kEncoded = L"&#38;";
+  std::size_t to = 0;
+  for (std::size_t from = 0; from < value.size(); ++to) {
+    value[to] = value[from];
+    from += std::wstring_view(value).substr(from, kEncoded.size()) == kEncoded ? kEncoded.size() : 1;
+  }
+  value.resize(to);
+}
+
 // Fills node from element; false on content that only a DTD could give.
 bool convert(const xmlNode* element, NQxXmlNode& node) {
   node.name = qualifiedName(element->ns, element->name);
@@ -114,6 +129,7 @@ bool convert(const xmlNode* element, NQxXmlNode& node) {
     }
     value.clear();
     appendLibxml(ns->href, value);
+    restoreAmpersands(value);
     node.attributes.append(name, value);
   }
   for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
@@ -243,6 +259,7 @@ xmlDoc* NQxXmlReader::ParseDocument(std::string_view bytes, bool ignoreDeclaredE
             L" bytes";
     return nullptr;
   }
+  if (!NQxXmlAttributeLimit::Check(bytes, ignoreDeclaredEncoding, error)) return nullptr;
   initialiseOnce();
   ParseState state;
   ErrorRouting routing(&state);
@@ -256,7 +273,7 @@ xmlDoc* NQxXmlReader::ParseDocument(std::string_view bytes, bool ignoreDeclaredE
   int options = kParseOptions | (ignoreDeclaredEncoding ? XML_PARSE_IGNORE_ENC : 0);
   std::unique_ptr<xmlDoc, DocFree> doc(
       xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                        ignoreDeclaredEncoding ? "UTF-8" : nullptr, options));
+                        nullptr, options));
   if (state.sawDoctype) {
     error = L"a document with a DTD is refused";
     return nullptr;

@@ -10,9 +10,16 @@
 // substituted beyond the predefined ones and character references; no network,
 // no XInclude. libxml2's messages go to a handler for the call (the first error
 // becomes the reason given back), never to stderr; the handlers in place before
-// are restored. libxml2's own limits stay in force (no XML_PARSE_HUGE): 256
-// levels of nesting, 10 MB in one text node. Comments and instructions outside
-// the root element are dropped, CDATA sections become text.
+// are restored. An element with more than NQxXmlElement::kMaxAttributes
+// attributes is refused before libxml2 reads it (NQxXmlAttributeLimit).
+// libxml2's own limits stay in force (no XML_PARSE_HUGE): 256 levels of
+// nesting, no attribute value or comment over 10,000,000 bytes. UTF-8 is read
+// as it is, from a file or from wide text alike, so a text of any size under
+// the document cap reads the same both ways; a document in another encoding
+// passes libxml2's converter, which also takes no single text over
+// 10,000,000 bytes. Namespace values read
+// back as written. Comments and instructions outside the root element are
+// dropped, CDATA sections become text.
 #include <string>
 #include <string_view>
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "platform/zox/NQxXmlNode.h"
 #include "platform/zox/NQxXmlText.h"
@@ -76,35 +77,11 @@ void escape(std::wstring_view text, std::wstring_view owner, std::wstring& out) 
   out.append(text.substr(run));
 }
 
-void writeNode(const NQxXmlNode& node, std::wstring& out);
-
-void writeContent(const NQxXmlNode& node, std::wstring& out) {
-  using Kind = NQxXmlNode::Kind;
-  for (const NQxXmlNode::Item& item : node.content) {
-    switch (item.kind) {
-      case Kind::Text:
-        escape<false>(item.text, node.name, out);
-        break;
-      case Kind::Comment:
-        out.append(L"<!--"sv).append(item.text).append(L"-->"sv);
-        break;
-      case Kind::ProcessingInstruction:
-        out.append(L"<?"sv).append(item.target());
-        if (!item.data().empty()) out += L' ';
-        out.append(item.data()).append(L"?>"sv);
-        break;
-      case Kind::Element:
-        writeNode(NQxXmlNodeOf(*item.element), out);
-        break;
-    }
-  }
-}
-
-void writeNode(const NQxXmlNode& node, std::wstring& out) {
-  if (node.name.empty()) {
-    writeContent(node, out);
-    return;
-  }
+// Writes the start of an element ("<name attributes>", or "<name .../>" when it
+// has no content); true when its content and end tag are still to come. An
+// element without a name has neither tags nor attributes.
+bool writeStart(const NQxXmlNode& node, std::wstring& out) {
+  if (node.name.empty()) return true;
   checkName(node.name);
   out += L'<';
   out += node.name;
@@ -118,15 +95,58 @@ void writeNode(const NQxXmlNode& node, std::wstring& out) {
   }
   if (node.content.empty()) {
     out += L"/>"sv;
-    return;
+    return false;
   }
   out += L'>';
-  writeContent(node, out);
+  return true;
+}
+
+void writeEnd(const NQxXmlNode& node, std::wstring& out) {
+  if (node.name.empty()) return;
   out += L"</"sv;
   out += node.name;
   out += L'>';
 }
 
+// Walks the tree with a list of open elements instead of recursion, so a
+// chain of any depth is written.
+void writeTree(const NQxXmlNode& top, std::wstring& out) {
+  using Kind = NQxXmlNode::Kind;
+  struct Open {
+    const NQxXmlNode* node;
+    std::size_t next;  // the content item to write next
+  };
+  std::vector<Open> open;
+  if (writeStart(top, out)) open.push_back({&top, 0});
+  while (!open.empty()) {
+    const NQxXmlNode& node = *open.back().node;
+    if (open.back().next == node.content.size()) {
+      writeEnd(node, out);
+      open.pop_back();
+      continue;
+    }
+    const NQxXmlNode::Item& item = node.content[open.back().next++];
+    switch (item.kind) {
+      case Kind::Text:
+        escape<false>(item.text, node.name, out);
+        break;
+      case Kind::Comment:
+        out.append(L"<!--"sv).append(item.text).append(L"-->"sv);
+        break;
+      case Kind::ProcessingInstruction:
+        out.append(L"<?"sv).append(item.target());
+        if (!item.data().empty()) out += L' ';
+        out.append(item.data()).append(L"?>"sv);
+        break;
+      case Kind::Element: {
+        const NQxXmlNode& child = NQxXmlNodeOf(*item.element);
+        if (writeStart(child, out)) open.push_back({&child, 0});
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
-void NQxXmlWriter::Write(const NQxXmlNode& node, std::wstring& out) { writeNode(node, out); }
+void NQxXmlWriter::Write(const NQxXmlNode& node, std::wstring& out) { writeTree(node, out); }

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "ReportFixture.h"
 #include "ReportRun.h"
 #include "ReportTestAccess.h"
+#include "support/ForkedChild.h"
 
 extern char** environ;
 
@@ -285,6 +287,24 @@ TEST_F(ReportSave, AReportNotWrittenWholeIsRemovedAndNotReportedAsSaved) {
   }
   EXPECT_TRUE(saveRun());
   EXPECT_EQ(std::filesystem::file_size(scratch.PathOf(kHtml)), whole);
+}
+
+// A FIFO planted where the report or its stylesheet goes (both paths are
+// known in advance) fails the save at once; the save never blocks on it and
+// leaves it as it was.
+TEST_F(ReportSave, AFifoInPlaceOfTheReportOrItsStylesheetFailsTheSaveAtOnce) {
+  InstallTemplate();
+  for (const char* planted : {kHtml, kStylesheet}) {
+    SCOPED_TRACE(planted);
+    std::filesystem::remove(scratch.PathOf(planted));
+    ASSERT_EQ(mkfifo(scratch.PathOf(planted).c_str(), 0600), 0);
+    const ChildOutcome outcome = RunInChild([this] { return saveRun() ? 1 : 0; }, std::chrono::seconds(10));
+    EXPECT_TRUE(outcome.Ok()) << outcome.Describe() << " (1: saved)";
+    struct stat info {};
+    ASSERT_EQ(lstat(scratch.PathOf(planted).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    std::filesystem::remove(scratch.PathOf(planted));
+  }
 }
 
 }  // namespace

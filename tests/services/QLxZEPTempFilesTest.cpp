@@ -1,7 +1,10 @@
 // Temporary files handed to the framework: names, PNG images, MaterialX
 // documents and their clean-up.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "services/QLxModuleStatics.h"
 #include "services/QLxZEPUtils.h"
 #include "support/AttachedModule.h"
+#include "support/ForkedChild.h"
 #include "support/PngFile.h"
 #include "support/ScratchFolder.h"
 
@@ -111,6 +115,16 @@ TEST_F(TempFiles, MaterialXIsWrittenWholeOrNotAtAll) {
   EXPECT_FALSE(QLxZEPUtils::GenerateTempMaterialX(TempFolder() + L"missing\\look.mtlx", content));
   ASSERT_TRUE(QLxZEPUtils::GenerateTempMaterialX(path, ""));
   EXPECT_EQ(temp.Read("look.mtlx"), "");
+
+  // A FIFO in the file's place fails at once and stays as it was.
+  std::filesystem::remove(temp.PathOf("look.mtlx"));
+  ASSERT_EQ(mkfifo(temp.PathOf("look.mtlx").c_str(), 0600), 0);
+  const ChildOutcome outcome = RunInChild(
+      [&] { return QLxZEPUtils::GenerateTempMaterialX(path, content) ? 1 : 0; }, std::chrono::seconds(5));
+  EXPECT_TRUE(outcome.Ok()) << outcome.Describe() << " (1: written)";
+  struct stat info {};
+  ASSERT_EQ(lstat(temp.PathOf("look.mtlx").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 // An image whose pixel at column x of buffer row r (row 0 at the bottom) is

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/standin/Controls.h"
 #include "platform/standin/LwControls.h"
 #include "platform/wn/WNxDimTextUtil.h"
+#include "support/Timing.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ TEST(AnnotationTextConversion, SymbolRunsTokensAndWholeStrings) {
       {L"\\FVQGDT;a\\\\b", L"\\FVQGDT;\u2220\\\\\u27C2", L"a\\\\b"},  // "\\" is a literal backslash
       {L"\\FVQGDT n", L"\\FVQGDT n", L"\\FVQGDT n"},         // no ";": not a token
       {L"\\F;", L"\\F;", L""},
+      {L"\\FVQGDT\\FVQGDT;n", L"\\FVQGDT\\FVQGDT;\u2300", L"\\FVQGDTn"},  // a name stops at a backslash
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
@@ -60,6 +63,32 @@ TEST(AnnotationTextConversion, TheDimensionTextUtilityReadsLines) {
   standin::FailNext("NHeStaticInterfaceSet::GetInterface");
   EXPECT_EQ(NHeStaticInterfaceSet::GetInterface(ZOxGuidForWNxDimTextUtil), nullptr);
   standin::Reset();
+}
+
+// A text full of "\F" without ";" is converted in one pass: four times the text
+// takes about four times as long, not sixteen.
+TEST(AnnotationTextConversion, ConversionsTakeTimeLinearInTheText) {
+  const std::pair<const char*, std::function<void(std::wstring&)>> conversions[] = {
+      {"ConvertVqgdtTextToUnicode", [](std::wstring& t) { LWxStringUtil::ConvertVqgdtTextToUnicode(t, nullptr); }},
+      {"RemoveFontTokens", [](std::wstring& t) { LWxStringUtil::RemoveFontTokens(t); }},
+  };
+  auto text = [](std::size_t tokens) {
+    std::wstring t;
+    for (std::size_t i = 0; i < tokens; ++i) t += L"\\Fx";
+    return t;
+  };
+  const std::wstring small = text(10000 / 3), large = text(40000 / 3);
+  for (const auto& [name, convert] : conversions) {
+    SCOPED_TRACE(name);
+    const auto converting = [&convert = convert](const std::wstring& original) {
+      return [&convert, &original] {
+        std::wstring t = original;
+        convert(t);
+      };
+    };
+    const auto [n, n4] = BestSecondsOfEach(converting(small), converting(large));
+    EXPECT_LT(n4, 6 * n) << "N: " << n << " s, 4N: " << n4 << " s";
+  }
 }
 
 }  // namespace
