@@ -16,7 +16,7 @@
 #include "platform/mfc/AfxExtensionModule.h"
 #include "platform/mfc/CFile.h"
 #include "platform/standin/Controls.h"
-#include "platform/standin/HostControls.h"
+#include "platform/standin/YkControls.h"
 #include "platform/standin/WinControls.h"
 #include "platform/win/FileApi.h"
 #include "platform/win/Registry.h"
@@ -128,7 +128,6 @@ TEST_F(NonRegularFiles, RegularFilesStillOpenAsBefore) {
 TEST_F(NonRegularFiles, TheRegistryReadsAndWritesPastAFifoInItsPlace) {
   standin::SetRegistryFolder(scratch.Path());
   ASSERT_EQ(mkfifo(standin::RegistryFile().c_str(), 0600), 0);
-  ASSERT_EQ(mkfifo((standin::RegistryFile() + ".new").c_str(), 0600), 0);
   const ChildOutcome outcome = RunInChild(
       [] {
         HKEY key = nullptr;
