@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -237,10 +238,11 @@ bool plainContent(const xmlNode* element) {
 }  // namespace
 
 xmlDoc* NQxXmlReader::ParseDocument(std::string_view bytes, bool ignoreDeclaredEncoding,
-                                    std::wstring& error) {
-  if (bytes.size() > NQxXmlElement::kMaxDocumentBytes) {
-    error = L"the document is larger than " + std::to_wstring(NQxXmlElement::kMaxDocumentBytes) +
-            L" bytes";
+                                    std::wstring& error, std::size_t maxBytes) {
+  // libxml2 takes the length as an int.
+  maxBytes = std::min<std::size_t>(maxBytes, std::numeric_limits<int>::max());
+  if (bytes.size() > maxBytes) {
+    error = L"the document is larger than " + std::to_wstring(maxBytes) + L" bytes";
     return nullptr;
   }
   initialiseOnce();

@@ -13,8 +13,11 @@
 // are restored. libxml2's own limits stay in force (no XML_PARSE_HUGE): 256
 // levels of nesting, 10 MB in one text node. Comments and instructions outside
 // the root element are dropped, CDATA sections become text.
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "platform/zox/NQxXmlElement.h"
 
 struct NQxXmlNode;
 struct _xmlDoc;
@@ -25,7 +28,10 @@ class NQxXmlReader {
   static bool Parse(std::string_view bytes, bool ignoreDeclaredEncoding, NQxXmlNode& root,
                     std::wstring& error);
   // The same parse, giving the libxml2 document itself (for the XSLT stand-in);
-  // the caller frees it with xmlFreeDoc. Null, with error, on failure.
+  // the caller frees it with xmlFreeDoc. Null, with error, on failure. Bytes
+  // over maxBytes are refused unread; a caller raises it only for markup it
+  // serialised itself.
   static _xmlDoc* ParseDocument(std::string_view bytes, bool ignoreDeclaredEncoding,
-                                std::wstring& error);
+                                std::wstring& error,
+                                std::size_t maxBytes = NQxXmlElement::kMaxDocumentBytes);
 };
