@@ -36,6 +36,42 @@ void setError(std::wstring* error, std::wstring text) {
 
 }  // namespace
 
+// --- the name index ---------------------------------------------------------
+
+namespace {
+std::atomic<std::uint64_t> g_nameEdition{1};
+// Fewer items than this are scanned; an index costs more than it saves.
+constexpr std::size_t kIndexedItems = 16;
+}  // namespace
+
+void NQxXmlNameIndex::NewEdition() { g_nameEdition.fetch_add(1, std::memory_order_relaxed); }
+std::uint64_t NQxXmlNameIndex::Edition() { return g_nameEdition.load(std::memory_order_relaxed); }
+
+std::size_t NQxXmlNode::findChild(std::wstring_view wanted) const {
+  if (content.size() < kIndexedItems) {
+    for (std::size_t i = 0; i < content.size(); ++i)
+      if (content[i].element && NQxXmlNodeOf(*content[i].element).name == wanted) return i;
+    return content.size();
+  }
+  const std::uint64_t edition = NQxXmlNameIndex::Edition();
+  if (!names.table || names.table->edition != edition) {
+    auto table = std::make_unique<NQxXmlNameIndex::Table>();
+    table->edition = edition;
+    for (std::size_t i = 0; i < content.size(); ++i)
+      if (content[i].element) table->first.try_emplace(NQxXmlNodeOf(*content[i].element).name, i);
+    names.table = std::move(table);
+  }
+  const auto found = names.table->first.find(wanted);
+  return found == names.table->first.end() ? content.size() : found->second;
+}
+
+void NQxXmlNode::appendChild(std::unique_ptr<NQxXmlElement> child) {
+  const std::wstring& childName = NQxXmlNodeOf(*child).name;
+  content.emplace_back(std::move(child));
+  if (names.table && names.table->edition == NQxXmlNameIndex::Edition())
+    names.table->first.try_emplace(childName, content.size() - 1);
+}
+
 NQxXmlNode& NQxXmlNodeOf(NQxXmlElement& element) { return element.self(); }
 const NQxXmlNode& NQxXmlNodeOf(const NQxXmlElement& element) { return element.self(); }
 
@@ -77,14 +113,22 @@ NQxXmlElement::NQxXmlElement(std::shared_ptr<NQxXmlNode> node) : m_node(std::mov
 NQxXmlElement::NQxXmlElement(const NQxXmlElement& other)
     : m_node(std::make_shared<NQxXmlNode>(other.self())) {}
 
-NQxXmlElement::NQxXmlElement(NQxXmlElement&& other) noexcept = default;
+// Assigning or moving from a handle may rename a child of some element.
+NQxXmlElement::NQxXmlElement(NQxXmlElement&& other) noexcept : m_node(std::move(other.m_node)) {
+  NQxXmlNameIndex::NewEdition();
+}
 
 NQxXmlElement& NQxXmlElement::operator=(const NQxXmlElement& other) {
   m_node = std::make_shared<NQxXmlNode>(other.self());
+  NQxXmlNameIndex::NewEdition();
   return *this;
 }
 
-NQxXmlElement& NQxXmlElement::operator=(NQxXmlElement&& other) noexcept = default;
+NQxXmlElement& NQxXmlElement::operator=(NQxXmlElement&& other) noexcept {
+  m_node = std::move(other.m_node);
+  NQxXmlNameIndex::NewEdition();
+  return *this;
+}
 
 NQxXmlElement::~NQxXmlElement() = default;
 
@@ -160,7 +204,7 @@ void NQxXmlElement::push_back(const NQxXmlElement& child) {
   std::shared_ptr<NQxXmlNode> shared = child.m_node ? child.m_node : std::make_shared<NQxXmlNode>();
   if (child.m_node && child.holds(&node))
     throw std::invalid_argument("an element cannot be appended to itself or into its own subtree");
-  node.content.emplace_back(std::unique_ptr<NQxXmlElement>(new NQxXmlElement(std::move(shared))));
+  node.appendChild(std::unique_ptr<NQxXmlElement>(new NQxXmlElement(std::move(shared))));
 }
 
 std::size_t NQxXmlElement::size() const {
@@ -178,20 +222,17 @@ NQxXmlElement::const_iterator NQxXmlElement::end() const {
 }
 
 NQxXmlElement::iterator NQxXmlElement::find(std::wstring_view name) {
-  iterator it = begin();
-  while (it != end() && !it->nameIsEqual(name)) ++it;
-  return it;
+  return iterator(&self(), self().findChild(name));
 }
 
 NQxXmlElement::const_iterator NQxXmlElement::find(std::wstring_view name) const {
-  const_iterator it = begin();
-  while (it != end() && !it->nameIsEqual(name)) ++it;
-  return it;
+  return const_iterator(&self(), self().findChild(name));
 }
 
 // --- documents -------------------------------------------------------------
 
 bool NQxXmlElement::load(const std::wstring& path, std::wstring* error) {
+  NQxXmlNameIndex::NewEdition();  // the node is renamed in place
   NQxXmlNode& node = self();
   node = NQxXmlNode();
   std::wstring reason;
@@ -209,6 +250,7 @@ bool NQxXmlElement::load(const std::wstring& path, std::wstring* error) {
 }
 
 bool NQxXmlElement::loadXml(std::wstring_view markup, std::wstring* error) {
+  NQxXmlNameIndex::NewEdition();  // the node is renamed in place
   NQxXmlNode& node = self();
   node = NQxXmlNode();
   std::wstring reason;
