@@ -104,10 +104,10 @@ HRESULT XmlDomDocument::loadXML(BSTR text, VARIANT_BOOL* isSuccessful) {
     reason = L"the load was made to fail";
   else if (markup.size() > m_maxBytes)
     reason = L"the document is larger than " + std::to_wstring(m_maxBytes) + L" bytes";
-  else if (NQxXmlText::FindNonChar(markup) != std::wstring_view::npos)
+  else if (std::string bytes; NQxXmlText::ToUtf8UnlessNonChar(markup, bytes) != std::wstring_view::npos)
     reason = L"the text holds a character XML cannot carry";
   else
-    tree = NQxXmlReader::ParseDocument(NQxXmlText::ToUtf8(markup), true, reason, m_maxBytes);
+    tree = NQxXmlReader::ParseDocument(bytes, true, reason, m_maxBytes);
   return finishLoad(tree, std::move(reason), isSuccessful);
 }
 

@@ -22,7 +22,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -140,8 +139,12 @@ class NQxXmlAttributeList {
 // a new edition, and an index of an older edition is built again. A copied or
 // moved node starts without one.
 struct NQxXmlNameIndex {
+  // An open-addressed table in one block: each slot holds the first position
+  // of a name plus one (0: free); its size is a power of two, at least twice
+  // the names held.
   struct Table {
-    std::unordered_map<std::wstring_view, std::size_t> first;
+    std::vector<std::size_t> slots;
+    std::size_t held = 0;
     std::uint64_t edition = 0;
   };
 

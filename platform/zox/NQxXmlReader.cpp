@@ -126,6 +126,9 @@ bool convert(const xmlNode* element, NQxXmlNode& node) {
     node.attributes.append(qualifiedName(attribute->ns, attribute->name), value);
   }
   using Kind = NQxXmlNode::Kind;
+  std::size_t items = 0;
+  for (const xmlNode* child = element->children; child; child = child->next) ++items;
+  node.content.reserve(items);
   for (const xmlNode* child = element->children; child; child = child->next) {
     switch (child->type) {
       case XML_TEXT_NODE:
