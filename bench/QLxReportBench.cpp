@@ -1,14 +1,17 @@
-// The translation report of a large import: 10,000 messages over 100 output
-// files, built and saved through the installed template. The save's steps are
-// measured one by one as well (the library's own share: building the tree,
-// serialising the stylesheet with the tree, reparsing it; then the transform),
-// and the same tree and stylesheet run through xsltproc for comparison.
+// The translation report of a large import: 1,000 to 1,000,000 messages (the
+// argument) over 100 output files, built and saved through the installed
+// template. The save's steps are measured one by one as well (the library's own
+// share: building the tree, serialising the stylesheet with the tree, reparsing
+// it; then the transform), and, at 10,000 messages, the same tree and
+// stylesheet run through xsltproc for comparison. Items are messages, so the
+// rates show whether a step stays linear.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +35,11 @@ namespace {
 using Access = QLxTransReportBaseTestAccess;
 
 constexpr int kFiles = 100;
-constexpr int kMessagesPerFile = 100;
+
+void MessageCounts(benchmark::internal::Benchmark* b) {
+  for (const int messages : {1000, 10000, 100000, 1000000}) b->Arg(messages);
+  b->Unit(benchmark::kMillisecond);
+}
 
 // Every folder the report touches, in a scratch folder reached as drive B:.
 class BenchFolders {
@@ -77,30 +84,34 @@ TestOptionsManager& options() {
   return made;
 }
 
-// The translator's message lists, made once: errors, warnings and messages
-// with kernel texts.
-const std::vector<std::list<QLxBaseMsg>>& messageLists() {
-  static const std::vector<std::list<QLxBaseMsg>> lists = [] {
-    std::vector<std::list<QLxBaseMsg>> made(kFiles);
+// The translator's message lists for a number of messages, made once: errors,
+// warnings and messages with kernel texts.
+const std::vector<std::list<QLxBaseMsg>>& messageLists(int messages) {
+  static std::map<int, std::vector<std::list<QLxBaseMsg>>> made;
+  std::vector<std::list<QLxBaseMsg>>& lists = made[messages];
+  if (lists.empty()) {
+    lists.resize(kFiles);
+    const int perFile = messages / kFiles;
     for (int f = 0; f < kFiles; ++f) {
-      for (int m = 0; m < kMessagesPerFile; ++m) {
-        const std::string entity = "Face" + std::to_string(f * kMessagesPerFile + m);
-        made[static_cast<std::size_t>(f)].push_back(QLxQBLConverterResult(
+      for (int m = 0; m < perFile; ++m) {
+        const std::string entity = "Face" + std::to_string(f * perFile + m);
+        lists[static_cast<std::size_t>(f)].push_back(QLxQBLConverterResult(
             static_cast<QLxErrorClass::errorSeverity>(1 + m % 3), 2 + m % 10, entity.c_str()));
       }
     }
-    return made;
-  }();
+  }
   return lists;
 }
 
+int messageCount(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
 // A report as the reporter leaves it before EndReport.
-std::unique_ptr<QLxTransReportBase> buildReport() {
+std::unique_ptr<QLxTransReportBase> buildReport(int messages) {
   auto report = std::make_unique<QLxTransReportBase>(&options());
   report->SetTranslationFile(L"D:\\In\\Assembly.stp", QLxTransReportBase::ETranslationType(3));
   for (int f = 0; f < kFiles; ++f) {
     const std::wstring key = L"D:\\Out\\Part" + std::to_wstring(f) + L".vhp";
-    report->AddTranslationResults(key, messageLists()[static_cast<std::size_t>(f)]);
+    report->AddTranslationResults(key, messageLists(messages)[static_cast<std::size_t>(f)]);
     report->SetOutputFile(L"Part" + std::to_wstring(f), key, QLxTransReportBase::kPartOutput);
   }
   Access::SaveDateAndTime(*report);
@@ -116,31 +127,34 @@ std::unique_ptr<QLxTransReportBase> buildReport() {
 // The whole of it, as a translation pays for it: tree and save.
 void ReportBuildAndSave(benchmark::State& state) {
   folders();
-  messageLists();
+  messageLists(messageCount(state));
   for (auto _ : state) {
-    std::unique_ptr<QLxTransReportBase> report = buildReport();
-    if (!Access::EndReport(*report)) state.SkipWithError("the report was not saved");
+    std::unique_ptr<QLxTransReportBase> report = buildReport(messageCount(state));
+    if (!Access::EndReport(*report)) {
+      state.SkipWithError("the report was not saved");
+      break;
+    }
   }
-  state.SetItemsProcessed(state.iterations() * kFiles * kMessagesPerFile);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ReportBuildAndSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportBuildAndSave)->Apply(MessageCounts);
 
 void ReportBuildTree(benchmark::State& state) {
   folders();
-  messageLists();
-  for (auto _ : state) benchmark::DoNotOptimize(buildReport());
-  state.SetItemsProcessed(state.iterations() * kFiles * kMessagesPerFile);
+  messageLists(messageCount(state));
+  for (auto _ : state) benchmark::DoNotOptimize(buildReport(messageCount(state)));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ReportBuildTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportBuildTree)->Apply(MessageCounts);
 
 // A saved report, the stylesheet with its tree inside (as markup and as a
 // file for xsltproc), and the two documents the transform takes.
 struct SavedReport {
-  std::unique_ptr<QLxTransReportBase> report = buildReport();
+  std::unique_ptr<QLxTransReportBase> report;
   std::wstring xsl;
   std::wstring markup;
   std::string withTreeFile;
-  SavedReport() {
+  explicit SavedReport(int messages) : report(buildReport(messages)) {
     Access::EndReport(*report);
     xsl = report->CreateXslTranslationFile();
     markup = serialise();
@@ -158,26 +172,35 @@ struct SavedReport {
   }
 };
 
-SavedReport& saved() {
+// One saved report at a time: the largest ones take gigabytes.
+SavedReport& saved(int messages) {
   folders();
-  static SavedReport made;
-  return made;
+  static std::unique_ptr<SavedReport> made;
+  static int madeFor = 0;
+  if (!made || madeFor != messages) {
+    made.reset();
+    made = std::make_unique<SavedReport>(messages);
+    madeFor = messages;
+  }
+  return *made;
 }
 
 void ReportSerialiseStylesheetWithTree(benchmark::State& state) {
-  SavedReport& s = saved();
+  SavedReport& s = saved(messageCount(state));
   for (auto _ : state) benchmark::DoNotOptimize(s.serialise());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ReportSerialiseStylesheetWithTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportSerialiseStylesheetWithTree)->Apply(MessageCounts);
 
 void ReportReparseStylesheetWithTree(benchmark::State& state) {
-  SavedReport& s = saved();
+  SavedReport& s = saved(messageCount(state));
   for (auto _ : state) benchmark::DoNotOptimize(LoadXmlText(s.markup));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ReportReparseStylesheetWithTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportReparseStylesheetWithTree)->Apply(MessageCounts);
 
 void ReportTransform(benchmark::State& state) {
-  SavedReport& s = saved();
+  SavedReport& s = saved(messageCount(state));
   CComPtr<IXMLDOMDocument> stylesheet = LoadXslDocument(s.xsl);
   CComPtr<IXMLDOMDocument> input = LoadXmlText(s.markup);
   for (auto _ : state) {
@@ -185,13 +208,14 @@ void ReportTransform(benchmark::State& state) {
     TransformToStream(stylesheet, input, &stream);
     stream->Release();
   }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ReportTransform)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportTransform)->Apply(MessageCounts);
 
 // xsltproc on the same stylesheet with the same tree, as a process: parse,
 // compile, transform and write.
 void XsltprocSameTreeAndStylesheet(benchmark::State& state) {
-  SavedReport& s = saved();
+  SavedReport& s = saved(messageCount(state));
   const std::string out = folders().PathOf("Reports/xsltproc.htm");
   std::vector<std::string> argv = {"/usr/bin/xsltproc", "--nonet", "-o", out, s.withTreeFile, s.withTreeFile};
   std::vector<char*> args;
@@ -207,6 +231,6 @@ void XsltprocSameTreeAndStylesheet(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(XsltprocSameTreeAndStylesheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(XsltprocSameTreeAndStylesheet)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -58,14 +58,21 @@ CComPtr<IXMLDOMDocument> LoadXslDocument(const std::wstring& path) {
 }
 
 CComPtr<IXMLDOMDocument> LoadXmlText(const std::wstring& text) {
-  CComPtr<IXMLDOMDocument> document = create<IXMLDOMDocument>(CLSID_DOMDocument60);
+  CComPtr<IXMLDOMDocument2> document = create<IXMLDOMDocument2>(CLSID_DOMDocument60);
   check(document->put_async(VARIANT_FALSE));
+  // The markup is the library's own serialisation (the stylesheet with the
+  // report tree), whose size grows with the messages: no cap on its size.
+  VARIANT noCap;
+  VariantInit(&noCap);
+  noCap.vt = VT_I4;
+  noCap.lVal = 0;
+  check(document->setProperty(CComBSTR(L"MaxXMLSize"), noCap));
   CComBSTR markup(static_cast<int>(text.size()), text.data());
   if (!markup && !text.empty()) _com_issue_error(E_OUTOFMEMORY);
   VARIANT_BOOL loaded = VARIANT_FALSE;
   const HRESULT hr = document->loadXML(markup, &loaded);
   checkLoaded(hr, loaded);
-  return document;
+  return CComPtr<IXMLDOMDocument>(document.p);
 }
 
 void TransformToStream(IXMLDOMDocument* stylesheet, IXMLDOMDocument* input, IStream** out) {

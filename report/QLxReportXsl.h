@@ -4,7 +4,8 @@
 // tree into HTML bytes.
 //  1. LocaliseTemplateStrings on the loaded template, then save it;
 //  2. stylesheet = LoadXslDocument(file); input = LoadXmlText(markup of the
-//     stylesheet with the report tree inside);
+//     stylesheet with the report tree inside); LoadXmlText is for markup the
+//     library serialised itself and so sets no cap on its size;
 //  3. TransformToStream(stylesheet, input, &stream): the HTML in a memory stream.
 // The MSXML steps throw _com_error with the failing HRESULT (E_FAIL for a load,
 // parse or transform that answers false); the calling thread must have entered

@@ -6,6 +6,9 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
           libxml2-dev libxslt1-dev libpng-dev libcjson-dev xsltproc)
 # The example's report is rendered in headless Chromium by its CTest check.
 packages+=(chromium)
+# Benchmarks and one test program compare the Base64 codec with OpenSSL's; the
+# library itself never links it.
+packages+=(libssl-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

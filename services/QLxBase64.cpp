@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -69,9 +70,83 @@ std::uint32_t GroupBits(const unsigned char* in) {
   return kValues.at[0][in[0]] | kValues.at[1][in[1]] | kValues.at[2][in[2]] | kValues.at[3][in[3]];
 }
 
+// Several groups per step in the processor's vector registers, through the
+// compiler's generic vectors, so the code names no instruction and stays
+// portable. Only the little-endian layout is written out; elsewhere the
+// word-wide steps below do all the work. On x86-64 the loops are also built for
+// AVX2 and the better build is chosen when the library is loaded (the byte
+// shuffles below are single instructions there).
+#if defined(__GNUC__) && !defined(__clang__)
+constexpr bool kVectorSteps = kLittleEndian;
+#else
+constexpr bool kVectorSteps = false;
+#endif
+
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define QLX_BASE64_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define QLX_BASE64_CLONES
+#endif
+
+#if defined(__GNUC__) && !defined(__clang__)
+using U8s = unsigned char __attribute__((vector_size(32)));
+using S8s = signed char __attribute__((vector_size(32)));
+using U16s = std::uint16_t __attribute__((vector_size(32)));
+using U32s = std::uint32_t __attribute__((vector_size(32)));
+using U64s = std::uint64_t __attribute__((vector_size(32)));
+
+// 8 groups: 24 bytes (32 readable) into 32 characters.
+inline void EncodeVectorStep(const unsigned char* in, char* out) {
+  U8s bytes;
+  std::memcpy(&bytes, in, 32);
+  // Each 32-bit lane takes the bytes b0 b1 b2 of one group as b1 b0 b2 b1: then
+  // every 6-bit value lies whole in one 16-bit half.
+  const U8s spread = __builtin_shuffle(bytes, U8s{1,  0,  2,  1,  4,  3,  5,  4,  7,  6,  8,  7,  10, 9,  11, 10,
+                                                     13, 12, 14, 13, 16, 15, 17, 16, 19, 18, 20, 19, 22, 21, 23, 22});
+  const U32s x = reinterpret_cast<U32s>(spread);
+  const U32s six = ((x >> 10) & 0x3Fu) | ((x << 4) & 0x3F00u) | ((x >> 6) & 0x3F0000u) | ((x << 8) & 0x3F000000u);
+  const S8s v = reinterpret_cast<S8s>(six);
+  // 'A' + v, moved on past each range of the alphabet that v passes.
+  const S8s shift = 65 + ((v > 25) & 6) - ((v > 51) & 75) - ((v == 62) & 15) - ((v == 63) & 12);
+  const S8s chars = v + shift;
+  std::memcpy(out, &chars, 32);
+}
+
+// 32 characters into 24 bytes (32 written); false, with nothing written, when
+// any of them is not of the alphabet.
+inline bool DecodeVectorStep(const unsigned char* in, unsigned char* out) {
+  S8s c;
+  std::memcpy(&c, in, 32);
+  // Signed compares: characters from 128 up are negative and so in no range.
+  const S8s upper = (c > 'A' - 1) & (c < 'Z' + 1);
+  const S8s lower = (c > 'a' - 1) & (c < 'z' + 1);
+  const S8s digit = (c > '0' - 1) & (c < '9' + 1);
+  const S8s plus = c == '+';
+  const S8s slash = c == '/';
+  const U64s valid = reinterpret_cast<U64s>(upper | lower | digit | plus | slash);
+  if ((valid[0] & valid[1] & valid[2] & valid[3]) != ~std::uint64_t{0}) return false;
+  const S8s values = c + ((upper & -65) | (lower & -71) | (digit & 4) | (plus & 19) | (slash & 16));
+  // Pairs of values into 12 bits, pairs of those into the 24 bits of a group,
+  // whose bytes then go out high first.
+  const U16s pairs = reinterpret_cast<U16s>(values);
+  const U16s twelve = ((pairs << 6) & 0xFC0) | (pairs >> 8);
+  const U32s quads = reinterpret_cast<U32s>(twelve);
+  const U8s groups = reinterpret_cast<U8s>(((quads << 12) & 0xFFF000u) | (quads >> 16));
+  const U8s bytes = __builtin_shuffle(groups, U8s{2,  1,  0,  6,  5,  4,  10, 9,  8,  14, 13, 12, 18, 17, 16, 22,
+                                                   21, 20, 26, 25, 24, 30, 29, 28, 3,  7,  11, 15, 19, 23, 27, 31});
+  std::memcpy(out, &bytes, 32);
+  return true;
+}
+#else
+inline void EncodeVectorStep(const unsigned char*, char*) {}
+inline bool DecodeVectorStep(const unsigned char*, unsigned char*) { return false; }
+#endif
+
 // Writes groups of 3 bytes as 4 characters each; end is the end of the whole
 // input, which allows reading a little past the groups of one line.
-char* EncodeGroups(const unsigned char* in, const unsigned char* end, std::size_t groups, char* out) {
+QLX_BASE64_CLONES char* EncodeGroups(const unsigned char* in, const unsigned char* end, std::size_t groups, char* out) {
+  if constexpr (kVectorSteps)
+    for (; groups >= 8 && end - in >= 32; groups -= 8, in += 24, out += 32) EncodeVectorStep(in, out);
   for (; groups >= 2 && end - in >= 8; groups -= 2, in += 6, out += 8) {
     const std::uint64_t w = Load64BigEndian(in);
     const std::uint64_t chars = std::uint64_t{kPairs.pairs[w >> 52]} << (kLittleEndian ? 0 : 48) |
@@ -98,6 +173,64 @@ char* EncodeTail(const unsigned char* in, std::size_t count, char* out) {
   return out + 4;
 }
 
+// Whole groups of alphabet characters from in, the bulk of any text, as long
+// as out has room before limit; in stops at the first group holding anything
+// else (or fewer than 4 characters left).
+QLX_BASE64_CLONES unsigned char* DecodeGroups(const unsigned char*& in, const unsigned char* end, unsigned char* out,
+                            const unsigned char* limit) {
+  if constexpr (kVectorSteps)
+    for (; end - in >= 32 && limit - out >= 32; in += 32, out += 24)
+      if (!DecodeVectorStep(in, out)) break;
+  for (; end - in >= 8 && limit - out >= 8; in += 8, out += 6) {
+    const std::uint32_t first = GroupBits(in);
+    const std::uint32_t second = GroupBits(in + 4);
+    if (((first | second) & kMarkers) != 0) break;
+    StoreBigEndian(std::uint64_t{first} << 40 | std::uint64_t{second} << 16, out, 8);
+  }
+  for (; end - in >= 4 && limit - out >= 8; in += 4, out += 3) {
+    const std::uint32_t bits = GroupBits(in);
+    if ((bits & kMarkers) != 0) break;
+    StoreBigEndian(std::uint64_t{bits} << 40, out, 8);
+  }
+  return out;
+}
+
+// The result is written once: pieces are made in a small buffer that stays in
+// the cache and appended to the result, whose memory is reserved once. (Sizing
+// the result first would fill it with zeros, a whole extra pass over memory
+// that a large block touches for the first time.) Room hands out space for at
+// least kRoom characters; a step may write up to kSlack past what it keeps.
+template <class Result>
+class Staging {
+ public:
+  using Char = std::remove_reference_t<decltype(*std::declval<Result&>().data())>;
+  static constexpr std::size_t kRoom = 4096;
+  static constexpr std::size_t kSlack = 32;
+
+  explicit Staging(Result& result) : m_result(result) {}
+  ~Staging() { Flush(); }
+  Staging(const Staging&) = delete;
+  Staging& operator=(const Staging&) = delete;
+
+  Char* Room() {
+    if (static_cast<std::size_t>(Limit() - m_end) < kRoom) Flush();
+    return m_end;
+  }
+  // The end of the space a step may keep characters in.
+  const Char* Limit() const { return m_buffer + kRoom * 2; }
+  void Keep(Char* end) { m_end = end; }
+  void Discard() { m_end = m_buffer; }
+  void Flush() {
+    m_result.insert(m_result.end(), m_buffer, m_end);
+    m_end = m_buffer;
+  }
+
+ private:
+  Result& m_result;
+  Char m_buffer[kRoom * 2 + kSlack];
+  Char* m_end = m_buffer;
+};
+
 }  // namespace
 
 std::string QLxBase64::DoEncode(const std::vector<unsigned char>& data, size_t lineLength) {
@@ -109,25 +242,39 @@ std::string QLxBase64::DoEncode(const std::vector<unsigned char>& data, size_t l
   const std::size_t groupsPerLine = lineLength % 4 == 0 ? lineLength / 4 : 0;
   const std::size_t breaks = groupsPerLine != 0 && groups != 0 ? (groups - 1) / groupsPerLine : 0;
 
-  std::string text(4 * groups + 2 * breaks, '\0');
+  std::string text;
   if (groups == 0) return text;
-  const unsigned char* in = data.data();
-  const unsigned char* const end = in + size;
-  char* out = text.data();
-  std::size_t groupsLeft = groups;
-  std::size_t fullLeft = fullGroups;
-  while (groupsLeft != 0) {
-    const std::size_t lineGroups = groupsPerLine != 0 ? std::min(groupsPerLine, groupsLeft) : groupsLeft;
-    const std::size_t full = std::min(lineGroups, fullLeft);
-    out = EncodeGroups(in, end, full, out);
-    in += 3 * full;
-    fullLeft -= full;
-    if (full < lineGroups) out = EncodeTail(in, tail, out);
-    groupsLeft -= lineGroups;
-    if (groupsLeft != 0) {
-      out[0] = '\r';
-      out[1] = '\n';
-      out += 2;
+  text.reserve(4 * groups + 2 * breaks);
+  {
+    Staging<std::string> stage(text);
+    constexpr std::size_t kPieceGroups = Staging<std::string>::kRoom / 4 - 1;
+    const unsigned char* in = data.data();
+    const unsigned char* const end = in + size;
+    std::size_t groupsLeft = groups;
+    std::size_t fullLeft = fullGroups;
+    while (groupsLeft != 0) {
+      std::size_t lineLeft = groupsPerLine != 0 ? std::min(groupsPerLine, groupsLeft) : groupsLeft;
+      groupsLeft -= lineLeft;
+      while (lineLeft != 0) {
+        const std::size_t piece = std::min({lineLeft, fullLeft, kPieceGroups});
+        char* out = stage.Room();
+        if (piece == 0) {
+          out = EncodeTail(in, tail, out);
+          lineLeft = 0;
+        } else {
+          out = EncodeGroups(in, end, piece, out);
+          in += 3 * piece;
+          fullLeft -= piece;
+          lineLeft -= piece;
+        }
+        stage.Keep(out);
+      }
+      if (groupsLeft != 0) {
+        char* out = stage.Room();
+        out[0] = '\r';
+        out[1] = '\n';
+        stage.Keep(out + 2);
+      }
     }
   }
   return text;
@@ -137,33 +284,23 @@ bool QLxBase64::DoDecode(const std::string& text, std::vector<unsigned char>& da
   data.clear();
   const std::size_t size = text.size();
   if (size == 0) return false;
-  data.resize(size / 4 * 3 + (size % 4 != 0 ? 3 : 0));
+  data.reserve(size / 4 * 3);
 
   const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
   const unsigned char* const end = in + size;
-  unsigned char* out = data.data();
+  Staging<std::vector<unsigned char>> stage(data);
   std::uint32_t group = 0;
   std::size_t collected = 0;
   std::size_t pads = 0;
   while (in != end) {
     if (collected == 0) {
-      // Line breaks between groups, then whole groups of alphabet characters,
-      // the bulk of any text: two at a time, then one.
+      // Line breaks between groups, then whole groups for as long as they come.
       while (in != end && kValues.at[0][*in] == kSkip) ++in;
-      for (; end - in >= 8; in += 8, out += 6) {
-        const std::uint32_t first = GroupBits(in);
-        const std::uint32_t second = GroupBits(in + 4);
-        if (((first | second) & kMarkers) != 0) break;
-        StoreBigEndian(std::uint64_t{first} << 40 | std::uint64_t{second} << 16, out, 6);
-      }
-      if (end - in >= 4) {
-        const std::uint32_t bits = GroupBits(in);
-        if ((bits & kMarkers) == 0) {
-          StoreBigEndian(std::uint64_t{bits} << 40, out, 3);
-          in += 4;
-          out += 3;
-          continue;
-        }
+      for (;;) {
+        unsigned char* const from = stage.Room();
+        const unsigned char* const at = in;
+        stage.Keep(DecodeGroups(in, end, from, stage.Limit()));
+        if (in == at || end - in < 4) break;
       }
       if (in == end) break;
     }
@@ -171,6 +308,7 @@ bool QLxBase64::DoDecode(const std::string& text, std::vector<unsigned char>& da
     std::uint32_t value = kValues.at[3][c];
     if (value == kSkip) continue;
     if (value == kBad) {
+      stage.Discard();
       data.clear();
       return false;
     }
@@ -181,13 +319,14 @@ bool QLxBase64::DoDecode(const std::string& text, std::vector<unsigned char>& da
     group = (group << 6) | value;
     if (++collected == 4) {
       const std::size_t kept = pads < 3 ? 3 - pads : 0;
+      unsigned char* const out = stage.Room();
       StoreBigEndian(std::uint64_t{group} << 40, out, kept);
-      out += kept;
+      stage.Keep(out + kept);
       if (pads != 0) break;
       group = 0;
       collected = 0;
     }
   }
-  data.resize(static_cast<std::size_t>(out - data.data()));
+  stage.Flush();
   return !data.empty();
 }

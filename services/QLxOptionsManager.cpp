@@ -73,6 +73,11 @@ const CString* QLxOptionsManager::KeyOf(eQLxOptions id) const {
   return it == m_keys.end() ? nullptr : &it->second;
 }
 
+const std::wstring* QLxOptionsManager::XmlNameOf(eQLxOptions id) const {
+  auto it = m_xmlNames.find(static_cast<int>(id));
+  return it == m_xmlNames.end() ? nullptr : &it->second;
+}
+
 // --- changes ------------------------------------------------------------------------
 
 void QLxOptionsManager::SetOptionValue(const eQLxOptions& id, const QLxOptionsValue& value) {

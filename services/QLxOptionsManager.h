@@ -151,6 +151,9 @@ class QLxOptionsManager : public YKxQLxOptionsManager {
  private:
   // Null when the identifier has no key.
   const CString* KeyOf(eQLxOptions id) const;
+  // The name of the option's XML element (its key without blanks); null when
+  // the identifier has no key.
+  const std::wstring* XmlNameOf(eQLxOptions id) const;
   // The record's read flag; false when the id is not in the map.
   static bool WasRead(const QLxOptionsDataMap& map, eQLxOptions id);
   // Resets a supported option that was read when its long value is outside 0..bound.
@@ -175,4 +178,6 @@ class QLxOptionsManager : public YKxQLxOptionsManager {
   QLxOptionsDataMap m_defaultOptions;
   QLxOptionsDataMap m_envOptions;
   QLxOptionKeyMap m_keys;
+  // The XML element names of m_keys, made with them.
+  std::map<int, std::wstring> m_xmlNames;
 };

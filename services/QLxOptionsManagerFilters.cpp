@@ -5,6 +5,12 @@
 void QLxOptionsManager::InitOptionsDefaultData(QLxOptionsDataType channel, bool import, bool multiIndex) {
   QLxOptionsDefaults::InitDefaultsAndKeys(m_defaultOptions, m_keys, channel, import, multiIndex,
                                           [this] { return getTransType(); });
+  m_xmlNames.clear();
+  for (const auto& [id, key] : m_keys) {
+    CString name = key;
+    name.Remove(L' ');
+    m_xmlNames.emplace_hint(m_xmlNames.end(), id, name.str());
+  }
 }
 
 void QLxOptionsManager::AddOptionFilter(const eQLxOptions& id) {

@@ -12,21 +12,15 @@ namespace {
 
 const wchar_t* const kOptionsElement = L"QLxOptions";
 
-std::wstring ElementName(const CString& key) {
-  CString name = key;
-  name.Remove(L' ');
-  return name.str();
-}
-
 }  // namespace
 
 void QLxOptionsManager::WriteXMLOptionsData(NQxXmlElement& parent) {
   NQxXmlElement options(kOptionsElement);
   parent.push_back(options);  // the same node: what is added below shows there
   for (const auto& [id, record] : m_supportedOptions) {
-    const CString* key = KeyOf(id);
-    if (!key) continue;
-    NQxXmlElement option(ElementName(*key));
+    const std::wstring* name = XmlNameOf(id);
+    if (!name) continue;
+    NQxXmlElement option(*name);
     const QLxOptionsValue& value = record.m_value;
     switch (record.m_type) {
       case eQLxBoolValue: option.value() = value.m_bValue ? 1 : 0; break;
@@ -47,9 +41,9 @@ void QLxOptionsManager::ReadXMLOptionsData(NQxXmlElement& parent, bool /*flag*/)
   auto options = parent.find(kOptionsElement);
   if (options == parent.end()) return;
   for (const auto& [id, record] : m_supportedOptions) {
-    const CString* key = KeyOf(id);
-    if (!key) continue;
-    auto option = options->find(ElementName(*key));
+    const std::wstring* name = XmlNameOf(id);
+    if (!name) continue;
+    auto option = options->find(*name);
     if (option == options->end()) continue;
     // Text that is no such number leaves the option as it is.
     QLxOptionsValue value = record.m_value;

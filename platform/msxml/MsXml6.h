@@ -18,7 +18,10 @@
 // S_OK with VARIANT_TRUE, or S_FALSE with VARIANT_FALSE for a document that
 // does not parse, a file that cannot be read, a document holding a DTD or an
 // entity reference (refused, never read), or one over 32 MiB; the document is
-// then empty. Loading is always synchronous, whatever async says (VARIANT_TRUE
+// then empty. The 32 MiB are for documents from outside: a caller loading
+// markup it serialised itself lifts the cap of that one document for loadXML
+// with IXMLDOMDocument2::setProperty(L"MaxXMLSize", a VT_I4 of 0), or sets
+// another cap in KiB; any other property or value is E_INVALIDARG. Loading is always synchronous, whatever async says (VARIANT_TRUE
 // until put_async changes it). A test makes a load fail with
 // standin::FailNext("IXMLDOMDocument::load") or ("IXMLDOMDocument::loadXML").
 //
@@ -60,6 +63,10 @@ struct IXMLDOMDocument : IXMLDOMNode {
   virtual HRESULT loadXML(BSTR text, VARIANT_BOOL* isSuccessful) = 0;
 };
 
+struct IXMLDOMDocument2 : IXMLDOMDocument {
+  virtual HRESULT setProperty(BSTR name, VARIANT value) = 0;
+};
+
 struct IXSLTemplate : IDispatch {
   virtual HRESULT putref_stylesheet(IXMLDOMNode* stylesheet) = 0;
   virtual HRESULT createProcessor(IXSLProcessor** processor) = 0;
@@ -77,6 +84,7 @@ inline constexpr CLSID CLSID_XSLTemplate60 = "88D96A08-F192-11D4-A65F-0040963251
 
 inline constexpr IID IID_IXMLDOMNode = "2933BF80-7B36-11D2-B20E-00C04F983E60"_guid;
 inline constexpr IID IID_IXMLDOMDocument = "2933BF81-7B36-11D2-B20E-00C04F983E60"_guid;
+inline constexpr IID IID_IXMLDOMDocument2 = "2933BF95-7B36-11D2-B20E-00C04F983E60"_guid;
 inline constexpr IID IID_IXSLProcessor = "2933BF92-7B36-11D2-B20E-00C04F983E60"_guid;
 inline constexpr IID IID_IXSLTemplate = "2933BF93-7B36-11D2-B20E-00C04F983E60"_guid;
 
@@ -89,6 +97,11 @@ template <>
 struct ComInterface<IXMLDOMDocument> {
   static constexpr IID iid = IID_IXMLDOMDocument;
   using Base = IXMLDOMNode;
+};
+template <>
+struct ComInterface<IXMLDOMDocument2> {
+  static constexpr IID iid = IID_IXMLDOMDocument2;
+  using Base = IXMLDOMDocument;
 };
 template <>
 struct ComInterface<IXSLTemplate> {

@@ -2,8 +2,10 @@
 
 #include <libxml/tree.h>
 
+#include <limits>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "platform/com/Bstr.h"
 #include "platform/com/ComClassRegistrar.h"
@@ -39,6 +41,9 @@ bool isUrl(std::wstring_view source) {
 }  // namespace
 
 namespace msxml {
+
+XmlDomDocument::XmlDomDocument(bool freeThreaded)
+    : m_freeThreaded(freeThreaded), m_maxBytes(NQxXmlElement::kMaxDocumentBytes) {}
 
 void XmlDomDocument::TreeFree::operator()(_xmlDoc* tree) const { xmlFreeDoc(tree); }
 
@@ -97,14 +102,22 @@ HRESULT XmlDomDocument::loadXML(BSTR text, VARIANT_BOOL* isSuccessful) {
   _xmlDoc* tree = nullptr;
   if (standin::detail::ShouldFail("IXMLDOMDocument::loadXML"))
     reason = L"the load was made to fail";
-  else if (markup.size() > NQxXmlElement::kMaxDocumentBytes)
-    reason = L"the document is larger than " + std::to_wstring(NQxXmlElement::kMaxDocumentBytes) +
-             L" bytes";
-  else if (NQxXmlText::FindNonChar(markup) != std::wstring_view::npos)
+  else if (markup.size() > m_maxBytes)
+    reason = L"the document is larger than " + std::to_wstring(m_maxBytes) + L" bytes";
+  else if (std::string bytes; NQxXmlText::ToUtf8UnlessNonChar(markup, bytes) != std::wstring_view::npos)
     reason = L"the text holds a character XML cannot carry";
   else
-    tree = NQxXmlReader::ParseDocument(NQxXmlText::ToUtf8(markup), true, reason);
+    tree = NQxXmlReader::ParseDocument(bytes, true, reason, m_maxBytes);
   return finishLoad(tree, std::move(reason), isSuccessful);
+}
+
+HRESULT XmlDomDocument::setProperty(BSTR name, VARIANT value) {
+  if (std::wstring_view(name ? name : L"", SysStringLen(name)) != L"MaxXMLSize" || value.vt != VT_I4 ||
+      value.lVal < 0)
+    return E_INVALIDARG;
+  m_maxBytes = value.lVal == 0 ? std::numeric_limits<std::size_t>::max()
+                               : static_cast<std::size_t>(value.lVal) * 1024u;
+  return S_OK;
 }
 
 }  // namespace msxml

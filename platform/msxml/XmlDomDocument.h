@@ -2,6 +2,7 @@
 // The document class behind DOMDocument60 and FreeThreadedDOMDocument60 (see
 // MsXml6.h): owns the libxml2 tree of the last document loaded, or none. The
 // XSLT classes reach the tree through Of and Tree, under msxml::LibraryLock.
+#include <cstddef>
 #include <memory>
 
 #include "platform/com/DispatchObject.h"
@@ -11,9 +12,9 @@ struct _xmlDoc;
 
 namespace msxml {
 
-class XmlDomDocument : public DispatchObject<IXMLDOMDocument> {
+class XmlDomDocument : public DispatchObject<IXMLDOMDocument2> {
  public:
-  explicit XmlDomDocument(bool freeThreaded) : m_freeThreaded(freeThreaded) {}
+  explicit XmlDomDocument(bool freeThreaded);
 
   // The document behind a node or object of these classes, or null.
   static XmlDomDocument* Of(IUnknown* object);
@@ -26,6 +27,7 @@ class XmlDomDocument : public DispatchObject<IXMLDOMDocument> {
   HRESULT put_async(VARIANT_BOOL isAsync) override;
   HRESULT load(VARIANT source, VARIANT_BOOL* isSuccessful) override;
   HRESULT loadXML(BSTR text, VARIANT_BOOL* isSuccessful) override;
+  HRESULT setProperty(BSTR name, VARIANT value) override;
 
   HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
     return DISP_E_MEMBERNOTFOUND;
@@ -44,6 +46,8 @@ class XmlDomDocument : public DispatchObject<IXMLDOMDocument> {
   const bool m_freeThreaded;
   VARIANT_BOOL m_async = VARIANT_TRUE;
   std::unique_ptr<_xmlDoc, TreeFree> m_tree;
+  // What loadXML takes at most, in bytes.
+  std::size_t m_maxBytes;
 };
 
 }  // namespace msxml

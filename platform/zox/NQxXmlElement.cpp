@@ -1,5 +1,6 @@
 #include "platform/zox/NQxXmlElement.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +36,92 @@ void setError(std::wstring* error, std::wstring text) {
 }
 
 }  // namespace
+
+// --- the name index ---------------------------------------------------------
+
+namespace {
+std::atomic<std::uint64_t> g_nameEdition{1};
+// Fewer items than this are scanned; an index costs more than it saves.
+constexpr std::size_t kIndexedItems = 16;
+}  // namespace
+
+void NQxXmlNameIndex::NewEdition() { g_nameEdition.fetch_add(1, std::memory_order_relaxed); }
+std::uint64_t NQxXmlNameIndex::Edition() { return g_nameEdition.load(std::memory_order_relaxed); }
+
+namespace {
+
+// A cheap hash of a name: its length and up to eight of its characters.
+std::size_t nameHash(std::wstring_view name) {
+  std::uint64_t h = name.size() * 0x9E3779B97F4A7C15ull;
+  const std::size_t n = name.size();
+  for (std::size_t i = 0; i < 4 && i < n; ++i) {
+    h = (h ^ static_cast<std::uint32_t>(name[i])) * 0x100000001B3ull;
+    h = (h ^ static_cast<std::uint32_t>(name[n - 1 - i])) * 0x100000001B3ull;
+  }
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+const std::wstring& childName(const NQxXmlNode& node, std::size_t position) {
+  return NQxXmlNodeOf(*node.content[position].element).name;
+}
+
+// The slot of name in the table: the one holding it, or the free one where it
+// would go.
+std::size_t slotOf(const NQxXmlNode& node, const NQxXmlNameIndex::Table& table, std::wstring_view name) {
+  const std::size_t mask = table.slots.size() - 1;
+  for (std::size_t slot = nameHash(name) & mask;; slot = (slot + 1) & mask) {
+    const std::size_t entry = table.slots[slot];
+    if (entry == 0 || childName(node, entry - 1) == name) return slot;
+  }
+}
+
+// Adds the child at position unless its name is there already; grows the
+// table to keep it at most half full.
+void addToTable(const NQxXmlNode& node, NQxXmlNameIndex::Table& table, std::size_t position) {
+  if (2 * (table.held + 1) > table.slots.size()) {
+    std::vector<std::size_t> old = std::move(table.slots);
+    table.slots.assign(std::max<std::size_t>(32, old.size() * 2), 0);
+    table.held = 0;
+    for (const std::size_t entry : old)
+      if (entry != 0) {
+        table.slots[slotOf(node, table, childName(node, entry - 1))] = entry;
+        ++table.held;
+      }
+  }
+  const std::size_t slot = slotOf(node, table, childName(node, position));
+  if (table.slots[slot] != 0) return;
+  table.slots[slot] = position + 1;
+  ++table.held;
+}
+
+}  // namespace
+
+std::size_t NQxXmlNode::findChild(std::wstring_view wanted) const {
+  if (content.size() < kIndexedItems) {
+    for (std::size_t i = 0; i < content.size(); ++i)
+      if (content[i].element && NQxXmlNodeOf(*content[i].element).name == wanted) return i;
+    return content.size();
+  }
+  const std::uint64_t edition = NQxXmlNameIndex::Edition();
+  if (!names.table || names.table->edition != edition) {
+    auto table = std::make_unique<NQxXmlNameIndex::Table>();
+    table->edition = edition;
+    std::size_t size = 32;
+    while (size < 2 * content.size()) size *= 2;
+    table->slots.assign(size, 0);
+    for (std::size_t i = 0; i < content.size(); ++i)
+      if (content[i].element) addToTable(*this, *table, i);
+    names.table = std::move(table);
+  }
+  const std::size_t entry = names.table->slots[slotOf(*this, *names.table, wanted)];
+  return entry == 0 ? content.size() : entry - 1;
+}
+
+void NQxXmlNode::appendChild(std::unique_ptr<NQxXmlElement> child) {
+  content.emplace_back(std::move(child));
+  if (names.table && names.table->edition == NQxXmlNameIndex::Edition())
+    addToTable(*this, *names.table, content.size() - 1);
+}
 
 NQxXmlNode& NQxXmlNodeOf(NQxXmlElement& element) { return element.self(); }
 const NQxXmlNode& NQxXmlNodeOf(const NQxXmlElement& element) { return element.self(); }
@@ -78,14 +165,22 @@ NQxXmlElement::NQxXmlElement(std::shared_ptr<NQxXmlNode> node) : m_node(std::mov
 NQxXmlElement::NQxXmlElement(const NQxXmlElement& other)
     : m_node(std::make_shared<NQxXmlNode>(other.self())) {}
 
-NQxXmlElement::NQxXmlElement(NQxXmlElement&& other) noexcept = default;
+// Assigning or moving from a handle may rename a child of some element.
+NQxXmlElement::NQxXmlElement(NQxXmlElement&& other) noexcept : m_node(std::move(other.m_node)) {
+  NQxXmlNameIndex::NewEdition();
+}
 
 NQxXmlElement& NQxXmlElement::operator=(const NQxXmlElement& other) {
   m_node = std::make_shared<NQxXmlNode>(other.self());
+  NQxXmlNameIndex::NewEdition();
   return *this;
 }
 
-NQxXmlElement& NQxXmlElement::operator=(NQxXmlElement&& other) noexcept = default;
+NQxXmlElement& NQxXmlElement::operator=(NQxXmlElement&& other) noexcept {
+  m_node = std::move(other.m_node);
+  NQxXmlNameIndex::NewEdition();
+  return *this;
+}
 
 NQxXmlElement::~NQxXmlElement() = default;
 
@@ -161,7 +256,7 @@ void NQxXmlElement::push_back(const NQxXmlElement& child) {
   std::shared_ptr<NQxXmlNode> shared = child.m_node ? child.m_node : std::make_shared<NQxXmlNode>();
   if (child.m_node && child.holds(&node))
     throw std::invalid_argument("an element cannot be appended to itself or into its own subtree");
-  node.content.emplace_back(std::unique_ptr<NQxXmlElement>(new NQxXmlElement(std::move(shared))));
+  node.appendChild(std::unique_ptr<NQxXmlElement>(new NQxXmlElement(std::move(shared))));
 }
 
 std::size_t NQxXmlElement::size() const {
@@ -179,20 +274,17 @@ NQxXmlElement::const_iterator NQxXmlElement::end() const {
 }
 
 NQxXmlElement::iterator NQxXmlElement::find(std::wstring_view name) {
-  iterator it = begin();
-  while (it != end() && !it->nameIsEqual(name)) ++it;
-  return it;
+  return iterator(&self(), self().findChild(name));
 }
 
 NQxXmlElement::const_iterator NQxXmlElement::find(std::wstring_view name) const {
-  const_iterator it = begin();
-  while (it != end() && !it->nameIsEqual(name)) ++it;
-  return it;
+  return const_iterator(&self(), self().findChild(name));
 }
 
 // --- documents -------------------------------------------------------------
 
 bool NQxXmlElement::load(const std::wstring& path, std::wstring* error) {
+  NQxXmlNameIndex::NewEdition();  // the node is renamed in place
   NQxXmlNode& node = self();
   node = NQxXmlNode();
   std::wstring reason;
@@ -210,15 +302,16 @@ bool NQxXmlElement::load(const std::wstring& path, std::wstring* error) {
 }
 
 bool NQxXmlElement::loadXml(std::wstring_view markup, std::wstring* error) {
+  NQxXmlNameIndex::NewEdition();  // the node is renamed in place
   NQxXmlNode& node = self();
   node = NQxXmlNode();
   std::wstring reason;
   NQxXmlNode parsed;
   if (markup.size() > kMaxDocumentBytes) {  // each character takes a byte at least
     reason = L"the document is larger than " + std::to_wstring(kMaxDocumentBytes) + L" bytes";
-  } else if (NQxXmlText::FindNonChar(markup) != std::wstring_view::npos) {
+  } else if (std::string bytes; NQxXmlText::ToUtf8UnlessNonChar(markup, bytes) != std::wstring_view::npos) {
     reason = L"the text holds a character XML cannot carry";
-  } else if (NQxXmlReader::Parse(NQxXmlText::ToUtf8(markup), true, parsed, reason)) {
+  } else if (NQxXmlReader::Parse(bytes, true, parsed, reason)) {
     node = std::move(parsed);
     return true;
   }

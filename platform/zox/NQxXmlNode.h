@@ -131,6 +131,42 @@ class NQxXmlAttributeList {
   std::wstring m_chars;
 };
 
+// Where the first child element of each name sits in a node's content, so that
+// find on an element with many children does not scan them. Built on a find,
+// kept true by appends; the node drops it when its content changes otherwise.
+// A child can also change its name from outside its parent (its handle
+// assigned or moved from, or a load into it): each such change anywhere starts
+// a new edition, and an index of an older edition is built again. A copied or
+// moved node starts without one.
+struct NQxXmlNameIndex {
+  // An open-addressed table in one block: each slot holds the first position
+  // of a name plus one (0: free); its size is a power of two, at least twice
+  // the names held.
+  struct Table {
+    std::vector<std::size_t> slots;
+    std::size_t held = 0;
+    std::uint64_t edition = 0;
+  };
+
+  NQxXmlNameIndex() = default;
+  NQxXmlNameIndex(const NQxXmlNameIndex&) {}
+  NQxXmlNameIndex& operator=(const NQxXmlNameIndex&) {
+    table.reset();
+    return *this;
+  }
+  NQxXmlNameIndex(NQxXmlNameIndex&&) noexcept {}
+  NQxXmlNameIndex& operator=(NQxXmlNameIndex&&) noexcept {
+    table.reset();
+    return *this;
+  }
+  ~NQxXmlNameIndex() = default;
+
+  static void NewEdition();
+  static std::uint64_t Edition();
+
+  mutable std::unique_ptr<Table> table;
+};
+
 struct NQxXmlNode {
   enum class Kind : std::uint32_t { Element, Text, Comment, ProcessingInstruction };
 
@@ -186,6 +222,13 @@ struct NQxXmlNode {
   // The last search of a subtree that passed this node (NQxXmlElement::holds):
   // each search takes a new number, so no node needs unmarking afterwards.
   mutable std::uint64_t searched = 0;
+  NQxXmlNameIndex names;
+
+  // The position in content of the first child element of that name, or
+  // content.size() when there is none.
+  std::size_t findChild(std::wstring_view name) const;
+  // Appends a child element's item.
+  void appendChild(std::unique_ptr<NQxXmlElement> child);
 
   // Adds text after the last item, joining it to text already there.
   void appendText(std::wstring_view text) {
@@ -216,6 +259,7 @@ struct NQxXmlNode {
   // none); every other text item goes. Empty text removes them all. Child
   // handles move with their items, so they keep their addresses.
   void setOwnText(std::wstring_view text) {
+    names.table.reset();  // positions of child elements move
     auto first = std::find_if(content.begin(), content.end(), isText);
     if (text.empty()) {
       content.erase(std::remove_if(first, content.end(), isText), content.end());

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -141,6 +142,9 @@ bool convert(const xmlNode* element, NQxXmlNode& node) {
     node.attributes.append(qualifiedName(attribute->ns, attribute->name), value);
   }
   using Kind = NQxXmlNode::Kind;
+  std::size_t items = 0;
+  for (const xmlNode* child = element->children; child; child = child->next) ++items;
+  node.content.reserve(items);
   for (const xmlNode* child = element->children; child; child = child->next) {
     switch (child->type) {
       case XML_TEXT_NODE:
@@ -253,10 +257,11 @@ bool plainContent(const xmlNode* element) {
 }  // namespace
 
 xmlDoc* NQxXmlReader::ParseDocument(std::string_view bytes, bool ignoreDeclaredEncoding,
-                                    std::wstring& error) {
-  if (bytes.size() > NQxXmlElement::kMaxDocumentBytes) {
-    error = L"the document is larger than " + std::to_wstring(NQxXmlElement::kMaxDocumentBytes) +
-            L" bytes";
+                                    std::wstring& error, std::size_t maxBytes) {
+  // libxml2 takes the length as an int.
+  maxBytes = std::min<std::size_t>(maxBytes, std::numeric_limits<int>::max());
+  if (bytes.size() > maxBytes) {
+    error = L"the document is larger than " + std::to_wstring(maxBytes) + L" bytes";
     return nullptr;
   }
   if (!NQxXmlAttributeLimit::Check(bytes, ignoreDeclaredEncoding, error)) return nullptr;

@@ -20,8 +20,11 @@
 // 10,000,000 bytes. Namespace values read
 // back as written. Comments and instructions outside the root element are
 // dropped, CDATA sections become text.
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "platform/zox/NQxXmlElement.h"
 
 struct NQxXmlNode;
 struct _xmlDoc;
@@ -32,7 +35,10 @@ class NQxXmlReader {
   static bool Parse(std::string_view bytes, bool ignoreDeclaredEncoding, NQxXmlNode& root,
                     std::wstring& error);
   // The same parse, giving the libxml2 document itself (for the XSLT stand-in);
-  // the caller frees it with xmlFreeDoc. Null, with error, on failure.
+  // the caller frees it with xmlFreeDoc. Null, with error, on failure. Bytes
+  // over maxBytes are refused unread; a caller raises it only for markup it
+  // serialised itself.
   static _xmlDoc* ParseDocument(std::string_view bytes, bool ignoreDeclaredEncoding,
-                                std::wstring& error);
+                                std::wstring& error,
+                                std::size_t maxBytes = NQxXmlElement::kMaxDocumentBytes);
 };

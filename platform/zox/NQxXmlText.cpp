@@ -86,6 +86,36 @@ std::string NQxXmlText::ToUtf8(std::wstring_view text) {
   return out;
 }
 
+std::size_t NQxXmlText::ToUtf8UnlessNonChar(std::wstring_view text, std::string& out) {
+  // Blocks of printable ASCII, tab, LF and CR (nearly all markup) are checked
+  // and narrowed in loops the compiler vectorises; other blocks go character
+  // by character.
+  constexpr std::size_t kBlock = 64;
+  out.clear();
+  out.reserve(text.size() + text.size() / 8);
+  for (std::size_t start = 0; start < text.size(); start += kBlock) {
+    const std::wstring_view block = text.substr(start, kBlock);
+    unsigned other = 0;
+    for (wchar_t wide : block) {
+      const char32_t c = codePoint(wide);
+      other |= static_cast<unsigned>(!((c - 0x20u < 0x5Fu) | (c == 0x9) | (c == 0xA) | (c == 0xD)));
+    }
+    const std::size_t at = out.size();
+    if (other == 0) {
+      out.resize(at + block.size());
+      char* bytes = out.data() + at;
+      for (std::size_t i = 0; i < block.size(); ++i) bytes[i] = static_cast<char>(block[i]);
+      continue;
+    }
+    for (std::size_t i = 0; i < block.size(); ++i) {
+      if (!IsChar(block[i])) return start + i;
+      char encoded[4];
+      out.append(encoded, utf8::Encode(codePoint(block[i]), encoded));
+    }
+  }
+  return std::wstring_view::npos;
+}
+
 std::wstring NQxXmlText::FromUtf8(std::string_view text) {
   std::wstring out;
   AppendUtf8(text, out);

@@ -22,6 +22,10 @@ struct NQxXmlText {
   // The first character of text that XML cannot hold, or npos.
   static std::size_t FindNonChar(std::wstring_view text);
   static std::string ToUtf8(std::wstring_view text);
+  // ToUtf8 of text that may hold characters XML cannot: in one pass, the UTF-8
+  // into out and npos, or the position of the first such character (out then
+  // holds no meaning).
+  static std::size_t ToUtf8UnlessNonChar(std::wstring_view text, std::string& out);
   static std::wstring FromUtf8(std::string_view text);
   static void AppendUtf8(std::string_view text, std::wstring& out);
 };

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,24 @@ TEST_F(ReportSave, TheReferenceProcessorGivesTheSameHtml) {
   const std::string out = scratch.PathOf("Reports/xsltproc.htm");
   ASSERT_EQ(runProgram({"/usr/bin/xsltproc", "--nonet", "-o", out, withTree, withTree}), 0);
   EXPECT_EQ(scratch.Read("Reports/xsltproc.htm"), scratch.Read(kHtml));
+}
+
+// A large run: the stylesheet with its tree is past the 32 MiB that documents
+// from outside may have, and the report is still written whole.
+TEST_F(ReportSave, AReportLargerThanTheCapOnOutsideDocumentsIsWritten) {
+  InstallTemplate();
+  ReportRun run(kReports);
+  std::list<QLxBaseMsg> many;
+  constexpr int kMessages = 350000;
+  for (int m = 0; m < kMessages; ++m)
+    many.push_back(ReportRun::kernel(1 + m % 3, 2 + m % 10, ("Face" + std::to_string(m)).c_str()));
+  run.report->AddTranslationResults(L"D:\\Out\\Large.vhp", many);
+  run.report->SetOutputFile(L"Large", L"D:\\Out\\Large.vhp", QLxTransReportBase::kPartOutput);
+  ASSERT_TRUE(Access::EndReport(*run.report)) << standin::LastMsxmlError();
+  const std::string html = scratch.Read(kHtml);
+  EXPECT_NE(html.find(">Face0<"), std::string::npos);
+  EXPECT_NE(html.find(">Face" + std::to_string(kMessages - 1) + "<"), std::string::npos);
+  EXPECT_NE(html.find("</html>"), std::string::npos);
 }
 
 TEST_F(ReportSave, TheStylesheetIsMadeOnceAndReused) {

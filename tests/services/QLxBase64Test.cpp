@@ -213,6 +213,28 @@ TEST(QLxBase64, EveryByteOutsideTheAlphabetPaddingCrAndLfFails) {
   }
 }
 
+// The same in long text, where the bulk is decoded many characters at a time:
+// every byte value at every position of a 96-character text.
+TEST(QLxBase64, EveryByteAtEveryPositionOfLongText) {
+  std::mt19937 rng(96);
+  std::uniform_int_distribution<std::size_t> letter(0, 63);
+  std::string clean;
+  for (int i = 0; i < 96; ++i) clean += kAlphabet[letter(rng)];
+  for (std::size_t position = 0; position < clean.size(); ++position) {
+    for (int c = 0; c < 256; ++c) {
+      const char ch = static_cast<char>(c);
+      if (ch == '=') continue;  // padding ends the text early; cases above cover it
+      const bool allowed = kAlphabet.find(ch) != std::string::npos || ch == '\r' || ch == '\n';
+      SCOPED_TRACE(testing::Message() << "byte " << c << " at " << position);
+      std::string text = clean;
+      text[position] = ch;
+      Bytes data = B("stale");
+      ASSERT_EQ(QLxBase64::DoDecode(text, data), allowed);
+      ASSERT_EQ(data, allowed ? RefDecode(text) : Bytes());
+    }
+  }
+}
+
 TEST(QLxBase64, RandomDataMatchesTheReferenceCodec) {
   std::mt19937 rng(20240611);
   for (std::size_t size = 0; size <= 300; ++size) {

@@ -208,3 +208,47 @@ TEST_F(MsXmlTest, MadeToFailLoadsAnswerAsAFileThatDoesNotParse) {
 }
 
 }  // namespace
+
+// The size cap of loadXML is the document's own: 32 MiB unless its caller,
+// loading markup of its own, sets another through MaxXMLSize (KiB, 0: none).
+TEST_F(MsXmlTest, LoadXmlCapsTheSizeUnlessTheDocumentIsToldOtherwise) {
+  std::wstring large = L"<r>";
+  large.reserve(33u * 1024u * 1024u);
+  while (large.size() <= 32u * 1024u * 1024u) large += L"<a>xxxxxxxxxx</a>";
+  large += L"</r>";
+  const std::wstring twoKiB = L"<r>" + std::wstring(2048, L'x') + L"</r>";
+  struct Case {
+    const char* name;
+    const wchar_t* property;
+    VARTYPE type;
+    LONG value;
+    HRESULT set;
+    const std::wstring* text;
+    HRESULT loaded;
+  } cases[] = {
+      {"over 32 MiB by default", nullptr, VT_EMPTY, 0, S_OK, &large, S_FALSE},
+      {"over 32 MiB, no cap", L"MaxXMLSize", VT_I4, 0, S_OK, &large, S_OK},
+      {"2 KiB under a cap of 1 KiB", L"MaxXMLSize", VT_I4, 1, S_OK, &twoKiB, S_FALSE},
+      {"2 KiB under a cap of 3 KiB", L"MaxXMLSize", VT_I4, 3, S_OK, &twoKiB, S_OK},
+      {"a negative cap", L"MaxXMLSize", VT_I4, -1, E_INVALIDARG, &twoKiB, S_OK},
+      {"a cap that is not a number", L"MaxXMLSize", VT_BSTR, 0, E_INVALIDARG, &twoKiB, S_OK},
+      {"another property", L"ProhibitDTD", VT_I4, 0, E_INVALIDARG, &large, S_FALSE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CComPtr<IXMLDOMDocument> document = NewDocument(CLSID_DOMDocument60);
+    CComPtr<IXMLDOMDocument2> document2;
+    ASSERT_EQ(document->QueryInterface(IID_IXMLDOMDocument2, reinterpret_cast<void**>(&document2.p)), S_OK);
+    if (c.property) {
+      VARIANT value;
+      VariantInit(&value);
+      value.vt = c.type;
+      value.lVal = c.value;
+      if (c.type == VT_BSTR) value.bstrVal = nullptr;
+      EXPECT_EQ(document2->setProperty(CComBSTR(c.property), value), c.set);
+    }
+    VARIANT_BOOL ok = VARIANT_FALSE;
+    EXPECT_EQ(LoadXml(document, c.text->c_str(), &ok), c.loaded);
+    EXPECT_EQ(ok, c.loaded == S_OK ? VARIANT_TRUE : VARIANT_FALSE);
+  }
+}

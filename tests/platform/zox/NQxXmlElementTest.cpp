@@ -730,3 +730,64 @@ TEST_F(NQxXmlElementTest, LoadingReplacesTheNodeInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Finding a child by name on an element with many children, after every kind of
+// change that moves children or gives one another name: find must give what a
+// scan from the first child gives.
+TEST(NQxXmlElementFind, AgreesWithAScanAfterEveryChange) {
+  struct Case {
+    const char* name;
+    std::function<void(NQxXmlElement&)> change;
+  } cases[] = {
+      {"nothing", [](NQxXmlElement&) {}},
+      {"appends", [](NQxXmlElement& e) {
+         e.push_back(NQxXmlElement(L"c5"));
+         e.push_back(NQxXmlElement(L"new"));
+       }},
+      {"a child assigned another", [](NQxXmlElement& e) { *e.find(L"c3") = NQxXmlElement(L"c7"); }},
+      {"a child moved from", [](NQxXmlElement& e) { NQxXmlElement taken = std::move(*e.find(L"c2")); }},
+      {"a child loaded", [](NQxXmlElement& e) { ASSERT_TRUE(e.find(L"c9")->loadXml(L"<renamed/>")); }},
+      {"own text put first", [](NQxXmlElement& e) {
+         e.text(L"own");
+         e.push_back(NQxXmlElement(L"c1"));
+       }},
+      {"own text removed", [](NQxXmlElement& e) {
+         e.text(L"own");
+         (void)e.find(L"c0");
+         e.erase_attribute(L"");
+       }},
+      {"the element itself loaded", [](NQxXmlElement& e) {
+         ASSERT_TRUE(e.loadXml(L"<p>" + std::wstring(L"<c8/><x/>") + L"<c8 n=\"2\"/></p>"));
+       }},
+  };
+  const std::vector<std::wstring> names = [] {
+    std::vector<std::wstring> all = {L"new", L"renamed", L"", L"x", L"absent"};
+    for (int i = 0; i < 40; ++i) all.push_back(L"c" + std::to_wstring(i));
+    return all;
+  }();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NQxXmlElement parent(L"p");
+    for (int i = 0; i < 40; ++i) parent.push_back(NQxXmlElement(L"c" + std::to_wstring(i % 30)));
+    (void)parent.find(L"c1");  // whatever a first search prepares
+    c.change(parent);
+    for (const std::wstring& name : names) {
+      SCOPED_TRACE(testing::Message() << "name \"" << std::string(name.begin(), name.end()) << "\"");
+      const NQxXmlElement* scanned = nullptr;
+      for (auto it = parent.begin(); it != parent.end(); ++it)
+        if (it->name() == name) {
+          scanned = &*it;
+          break;
+        }
+      const auto found = parent.find(name);
+      EXPECT_EQ(found == parent.end() ? nullptr : &*found, scanned);
+      const NQxXmlElement& constant = parent;
+      const auto constFound = constant.find(name);
+      EXPECT_EQ(constFound == constant.end() ? nullptr : &*constFound, scanned);
+    }
+  }
+}
+
+}  // namespace
