@@ -5,6 +5,7 @@
 #include "platform/msxml/XslProcessor.h"
 #include "platform/msxml/XsltSession.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ const ComClassRegistrar g_template(CLSID_XSLTemplate60, [](REFIID riid, void** o
 }  // namespace
 
 namespace msxml {
+
+const standin::detail::FailurePoint g_failsPutrefStylesheet("IXSLTemplate::putref_stylesheet");
 
 HRESULT XslTemplate::putref_stylesheet(IXMLDOMNode* stylesheet) {
   m_stylesheet.reset();

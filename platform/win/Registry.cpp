@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/WinControls.h"
 #include "platform/win/CodePage.h"
 
@@ -281,6 +282,8 @@ HKEY newHandle(Key* key) {
 
 }  // namespace
 
+const standin::detail::FailurePoint g_failsRegOpenKeyExW("RegOpenKeyExW");
+
 LONG RegOpenKeyExW(HKEY parent, LPCWSTR subKey, DWORD /*options*/, REGSAM /*access*/, HKEY* result) {
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
@@ -292,6 +295,8 @@ LONG RegOpenKeyExW(HKEY parent, LPCWSTR subKey, DWORD /*options*/, REGSAM /*acce
   *result = newHandle(key);
   return ERROR_SUCCESS;
 }
+
+const standin::detail::FailurePoint g_failsRegCreateKeyExW("RegCreateKeyExW");
 
 LONG RegCreateKeyExW(HKEY parent, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, void*, HKEY* result,
                      DWORD* disposition) {
@@ -315,7 +320,10 @@ LONG RegCloseKey(HKEY key) {
   return ERROR_SUCCESS;
 }
 
+const standin::detail::FailurePoint g_failsRegQueryValueExW("RegQueryValueExW");
+
 LONG RegQueryValueExW(HKEY handle, LPCWSTR name, DWORD*, DWORD* type, BYTE* data, DWORD* dataBytes) {
+  if (standin::detail::ShouldFail("RegQueryValueExW")) return ERROR_ACCESS_DENIED;
   Key* key = keyOf(handle);
   if (!key) return ERROR_INVALID_HANDLE;
   auto it = key->values.find(folded(name ? name : L""));
@@ -333,6 +341,8 @@ LONG RegQueryValueExW(HKEY handle, LPCWSTR name, DWORD*, DWORD* type, BYTE* data
   return ERROR_SUCCESS;
 }
 
+const standin::detail::FailurePoint g_failsRegSetValueExW("RegSetValueExW");
+
 LONG RegSetValueExW(HKEY handle, LPCWSTR name, DWORD, DWORD type, const BYTE* data, DWORD dataBytes) {
   if (standin::detail::ShouldFail("RegSetValueExW")) return ERROR_ACCESS_DENIED;
   Key* key = keyOf(handle);
@@ -347,7 +357,10 @@ LONG RegSetValueExW(HKEY handle, LPCWSTR name, DWORD, DWORD type, const BYTE* da
   return ERROR_SUCCESS;
 }
 
+const standin::detail::FailurePoint g_failsRegDeleteValueW("RegDeleteValueW");
+
 LONG RegDeleteValueW(HKEY handle, LPCWSTR name) {
+  if (standin::detail::ShouldFail("RegDeleteValueW")) return ERROR_ACCESS_DENIED;
   Key* key = keyOf(handle);
   if (!key) return ERROR_INVALID_HANDLE;
   if (!key->values.erase(folded(name ? name : L""))) return ERROR_FILE_NOT_FOUND;

@@ -11,6 +11,8 @@
 //     open key; 2. RegQueryValueExW / RegSetValueExW read and write values;
 //  3. RegCloseKey closes every key that was opened.
 // Results are Windows error codes: ERROR_SUCCESS, ERROR_FILE_NOT_FOUND, ...
+// standin::FailNext of a call's name (RegOpenKeyExW, RegCreateKeyExW,
+// RegQueryValueExW, RegSetValueExW, RegDeleteValueW) makes it ERROR_ACCESS_DENIED.
 #include "platform/win/WinTypes.h"
 
 struct HKEY__;

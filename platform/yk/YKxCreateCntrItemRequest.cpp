@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "platform/hv/HVxOleEntries.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/HostControls.h"
 #include "platform/win/FileSystem.h"
 #include "platform/yk/YKxResultCodes.h"
+
+// Execute and ValidateInputs fail by the request's class name (see YKxChangeRequest.h).
+const standin::detail::FailurePoint g_failsYKxCreateCntrItemRequest{
+    "YKxCreateCntrItemRequest", "YKxCreateCntrItemRequest::ValidateInputs"};
 
 namespace {
 

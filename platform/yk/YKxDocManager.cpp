@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/DocManagerControls.h"
 #include "platform/standin/HostControls.h"
 #include "platform/wn/WNxUpdate.h"
@@ -90,6 +91,8 @@ YKxSceneDoc* YKxDocTemplate::GetNextDoc(YKxPosition& position) const {
   return document;
 }
 
+const standin::detail::FailurePoint g_failsOpenDocumentFile("YKxDocTemplate::OpenDocumentFile");
+
 YKxSceneDoc* YKxDocTemplate::OpenDocumentFile(const wchar_t* path, bool makeVisible) {
   if (ShouldFail("YKxDocTemplate::OpenDocumentFile")) return nullptr;
   Record("YKxDocTemplate::OpenDocumentFile " + (path ? Narrow(path) : std::string("none")) +
@@ -99,6 +102,8 @@ YKxSceneDoc* YKxDocTemplate::OpenDocumentFile(const wchar_t* path, bool makeVisi
   return document;
 }
 
+const standin::detail::FailurePoint g_failsCreateNewDocument("YKxDocTemplate::CreateNewDocument");
+
 YKxSceneDoc* YKxDocTemplate::CreateNewDocument() {
   if (ShouldFail("YKxDocTemplate::CreateNewDocument")) return nullptr;
   Record("YKxDocTemplate::CreateNewDocument");
@@ -106,6 +111,8 @@ YKxSceneDoc* YKxDocTemplate::CreateNewDocument() {
   standin::detail::PrepareNewDocument(document, true);
   return document;
 }
+
+const standin::detail::FailurePoint g_failsGetDocTemplate("KJxUtil::GetDocTemplate");
 
 YKxDocTemplate* KJxUtil::GetDocTemplate(const ZOxGUID& classId, bool /*flag*/) {
   if (ShouldFail("KJxUtil::GetDocTemplate")) return nullptr;
@@ -147,6 +154,8 @@ std::wstring YKxDocManager::GetDefaultTemplatePath(YKxDocTemplate* /*docTemplate
   return state().templatesFolder + defaultFileName;
 }
 
+const standin::detail::FailurePoint g_failsOpenAsTemplate("YKxDocManager::OpenAsTemplate");
+
 YKxSceneDoc* YKxDocManager::OpenAsTemplate(const std::wstring& path, bool withView, bool flag) {
   if (ShouldFail("YKxDocManager::OpenAsTemplate")) return nullptr;
   Record("OpenAsTemplate " + Narrow(path) + (withView ? " 1" : " 0") + (flag ? " 1" : " 0"));
@@ -154,6 +163,8 @@ YKxSceneDoc* YKxDocManager::OpenAsTemplate(const std::wstring& path, bool withVi
   if (document) standin::detail::PrepareNewDocument(document, false);
   return document;
 }
+
+const standin::detail::FailurePoint g_failsOpenDocumentPath("YKxDocManager::OpenDocumentPath");
 
 YKxSceneDoc* YKxDocManager::OpenDocumentPath(const YKxDocPath& path, void* /*reserved*/, int flags) {
   if (ShouldFail("YKxDocManager::OpenDocumentPath")) return nullptr;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/HostControls.h"
 #include "platform/yk/YKxResultCodes.h"
 
@@ -278,6 +279,17 @@ const Argument* findArgument(const Line& line, const std::wstring& name) {
 
 std::string callName(const char* call) { return std::string("YKxTranscriptMgr::") + call; }
 
+// The typed Get... and Put... calls, which fail by callName.
+const standin::detail::FailurePoint g_failsTypedArguments{
+    "YKxTranscriptMgr::GetBool",       "YKxTranscriptMgr::GetInt",
+    "YKxTranscriptMgr::GetInt64",      "YKxTranscriptMgr::GetString",
+    "YKxTranscriptMgr::GetDouble",     "YKxTranscriptMgr::GetStringVect",
+    "YKxTranscriptMgr::GetIntVect",    "YKxTranscriptMgr::GetInt64Vect",
+    "YKxTranscriptMgr::PutBool",       "YKxTranscriptMgr::PutInt",
+    "YKxTranscriptMgr::PutInt64",      "YKxTranscriptMgr::PutString",
+    "YKxTranscriptMgr::PutDouble",     "YKxTranscriptMgr::PutStringVect",
+    "YKxTranscriptMgr::PutIntVect",    "YKxTranscriptMgr::PutInt64Vect"};
+
 // Finds the argument of the given type code and hands it to `decode`, which
 // stores the value and answers whether it could.
 template <class Decode>
@@ -426,6 +438,8 @@ ZOxResult YKxTranscriptMgr::PutInt64Vect(std::wstring& line, const std::wstring&
   return putArgument("PutInt64Vect", line, name, kInt64List, formatList(value));
 }
 
+const standin::detail::FailurePoint g_failsBeginAppRequest("YKxTranscriptMgr::BeginAppRequest");
+
 ZOxResult YKxTranscriptMgr::BeginAppRequest(std::wstring& request) {
   if (standin::detail::ShouldFail("YKxTranscriptMgr::BeginAppRequest"))
     return ZOX_ERROR_RESULT(YKX_E_CALL_FAILED);
@@ -434,6 +448,8 @@ ZOxResult YKxTranscriptMgr::BeginAppRequest(std::wstring& request) {
   request.clear();
   return ZOxResult();
 }
+
+const standin::detail::FailurePoint g_failsPutAppRequestName("YKxTranscriptMgr::PutAppRequestName");
 
 ZOxResult YKxTranscriptMgr::PutAppRequestName(std::wstring& request, const std::wstring& name) {
   if (standin::detail::ShouldFail("YKxTranscriptMgr::PutAppRequestName"))
@@ -453,6 +469,8 @@ ZOxResult YKxTranscriptMgr::GetAppRequestName(const std::wstring& line, std::wst
   return ZOxResult();
 }
 
+const standin::detail::FailurePoint g_failsEndAppRequest("YKxTranscriptMgr::EndAppRequest");
+
 ZOxResult YKxTranscriptMgr::EndAppRequest(std::wstring& /*request*/) {
   if (standin::detail::ShouldFail("YKxTranscriptMgr::EndAppRequest"))
     return ZOX_ERROR_RESULT(YKX_E_CALL_FAILED);
@@ -460,6 +478,8 @@ ZOxResult YKxTranscriptMgr::EndAppRequest(std::wstring& /*request*/) {
   m_inAppRequest = false;
   return ZOxResult();
 }
+
+const standin::detail::FailurePoint g_failsWriteLine("YKxTranscriptMgr::WriteLine");
 
 ZOxResult YKxTranscriptMgr::WriteLine(const std::wstring& line) {
   if (standin::detail::ShouldFail("YKxTranscriptMgr::WriteLine"))
@@ -476,6 +496,8 @@ bool YKxTranscriptMgr::IsRefRegistered(const NHeRef<NHeIDed>& ref) const {
     if (registration.serial == serial) return true;
   return false;
 }
+
+const standin::detail::FailurePoint g_failsRegisterRef("YKxTranscriptMgr::RegisterRef");
 
 ZOxResult YKxTranscriptMgr::RegisterRef(const NHeRef<NHeIDed>& ref, LONG requestId, int kind) {
   if (standin::detail::ShouldFail("YKxTranscriptMgr::RegisterRef"))

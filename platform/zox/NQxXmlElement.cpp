@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/win/Stdio.h"
 #include "platform/zox/NQxXmlNode.h"
 #include "platform/zox/NQxXmlReader.h"
@@ -191,6 +192,8 @@ NQxXmlElement::const_iterator NQxXmlElement::find(std::wstring_view name) const 
 
 // --- documents -------------------------------------------------------------
 
+const standin::detail::FailurePoint g_failsLoad("NQxXmlElement::load");
+
 bool NQxXmlElement::load(const std::wstring& path, std::wstring* error) {
   NQxXmlNode& node = self();
   node = NQxXmlNode();
@@ -230,6 +233,8 @@ std::wstring NQxXmlElement::xml() const {
   NQxXmlWriter::Write(self(), out);
   return out;
 }
+
+const standin::detail::FailurePoint g_failsSave("NQxXmlElement::save");
 
 bool NQxXmlElement::save(const std::wstring& path, std::string_view encoding, std::wstring* error,
                          bool byteOrderMark) const {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/standin/Controls.h"
@@ -135,6 +136,32 @@ TEST_F(Registry, FailuresOnDemand) {
   key = create(L"Software");
   standin::FailNext("RegSetValueExW");
   EXPECT_FALSE(ZOxPref_Reg::Write(key, L"X", LONG{1}));
+  RegCloseKey(key);
+}
+
+TEST_F(Registry, ReadAndDeleteFailOnDemandAndLeaveTheValue) {
+  HKEY key = create(L"Software");
+  ASSERT_TRUE(ZOxPref_Reg::Write(key, L"X", LONG{7}));
+  DWORD data = 0;
+  auto query = [key, &data] {
+    DWORD type = 0, bytes = sizeof data;
+    data = 0;
+    return RegQueryValueExW(key, L"X", nullptr, &type, reinterpret_cast<BYTE*>(&data), &bytes);
+  };
+  const struct Case {
+    const char* call;
+    std::function<LONG()> run;
+  } cases[] = {
+      {"RegQueryValueExW", query},
+      {"RegDeleteValueW", [key] { return RegDeleteValueW(key, L"X"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    standin::FailNext(c.call);
+    EXPECT_EQ(c.run(), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(query(), ERROR_SUCCESS);
+    EXPECT_EQ(data, 7u);
+  }
   RegCloseKey(key);
 }
 
