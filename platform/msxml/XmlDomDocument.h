@@ -2,6 +2,7 @@
 // The document class behind DOMDocument60 and FreeThreadedDOMDocument60 (see
 // MsXml6.h): owns the libxml2 tree of the last document loaded, or none. The
 // XSLT classes reach the tree through Of and Tree, under msxml::LibraryLock.
+#include <atomic>
 #include <memory>
 
 #include "platform/com/DispatchObject.h"
@@ -42,7 +43,7 @@ class XmlDomDocument : public DispatchObject<IXMLDOMDocument> {
   HRESULT finishLoad(_xmlDoc* tree, std::wstring reason, VARIANT_BOOL* isSuccessful);
 
   const bool m_freeThreaded;
-  VARIANT_BOOL m_async = VARIANT_TRUE;
+  std::atomic<VARIANT_BOOL> m_async{VARIANT_TRUE};
   std::unique_ptr<_xmlDoc, TreeFree> m_tree;
 };
 
