@@ -207,6 +207,7 @@ void XsltprocSameTreeAndStylesheet(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(XsltprocSameTreeAndStylesheet)->Unit(benchmark::kMillisecond);
+// The work is the child's: timed by the clock, not by this process's CPU time.
+BENCHMARK(XsltprocSameTreeAndStylesheet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
