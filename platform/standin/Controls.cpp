@@ -1,6 +1,7 @@
 #include "platform/standin/Controls.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
@@ -18,6 +19,9 @@ struct Failures {
   std::mutex lock;
   std::set<std::string, std::less<>> declared;
   std::map<std::string, int, std::less<>> pending;
+  // Failures pending in all, read without the lock so that calls cost next to
+  // nothing while no test asks for a failure.
+  std::atomic<long long> pendingCount{0};
   std::vector<std::string> faults;
 };
 
@@ -53,6 +57,7 @@ void dropPending(Failures& f) {
     f.faults.push_back("FailNext(\"" + call + "\") asked for " + std::to_string(times) +
                        " more failure(s) than the calls made consumed");
   f.pending.clear();
+  f.pendingCount = 0;
 }
 
 }  // namespace
@@ -73,7 +78,9 @@ void FailNext(std::string_view call, int times) {
   std::lock_guard guard(f.lock);
   if (!f.declared.count(call))
     throw std::invalid_argument("no stand-in declares the failure point \"" + std::string(call) + "\"");
-  if (times > 0) f.pending[std::string(call)] += times;
+  if (times <= 0) return;
+  f.pending[std::string(call)] += times;
+  f.pendingCount += times;
 }
 
 void ClearFailures() {
@@ -118,6 +125,7 @@ FailurePoint::FailurePoint(std::initializer_list<std::string_view> calls) {
 
 bool ShouldFail(std::string_view call) {
   Failures& f = failures();
+  if (f.pendingCount.load(std::memory_order_relaxed) == 0) return false;
   std::lock_guard guard(f.lock);
   if (!f.declared.count(call)) {
     std::string fault = "a stand-in consumed the failure point \"" + std::string(call) +
@@ -128,6 +136,7 @@ bool ShouldFail(std::string_view call) {
   auto it = f.pending.find(call);
   if (it == f.pending.end()) return false;
   if (--it->second == 0) f.pending.erase(it);
+  --f.pendingCount;
   return true;
 }
 

@@ -28,7 +28,8 @@ void ClearFailures();
 // Describes, and forgets, what went wrong with failures since the last take:
 // each failure asked for and dropped unconsumed (by ClearFailures, Reset, or
 // still pending now), and each call name a stand-in consumed without declaring
-// it. The test programs fail a test that leaves any.
+// it (noticed while some failure is pending). The test programs fail a test
+// that leaves any.
 std::vector<std::string> TakeFailureFaults();
 
 // Ordered record of what the library asked of the host, one text line a call,

@@ -8,8 +8,9 @@
 //   if (standin::detail::ShouldFail("CFile::Open")) return FALSE;
 //
 // FailNext refuses a name no FailurePoint declares (a misspelt name would
-// otherwise test the success path). A name consumed through ShouldFail but
-// never declared is noted as a fault of the stand-in (standin::TakeFailureFaults).
+// otherwise test the success path). A name consumed through ShouldFail while
+// some failure is pending, but never declared, is noted as a fault of the
+// stand-in (standin::TakeFailureFaults).
 // Declaring the same name twice is harmless.
 #include <initializer_list>
 #include <string_view>

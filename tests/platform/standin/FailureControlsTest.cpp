@@ -54,8 +54,10 @@ TEST_F(FailureControls, FailuresNeverConsumedAreFaultsHoweverTheyAreDropped) {
 }
 
 TEST_F(FailureControls, AConsumedNameNobodyDeclaredIsAFaultOfTheStandIn) {
+  standin::FailNext("CFile::Open");
   EXPECT_FALSE(standin::detail::ShouldFail("NoSuchCall"));
   EXPECT_FALSE(standin::detail::ShouldFail("NoSuchCall"));
+  EXPECT_TRUE(standin::detail::ShouldFail("CFile::Open"));
   EXPECT_EQ(standin::TakeFailureFaults(),
             Faults{"a stand-in consumed the failure point \"NoSuchCall\" without declaring it"});
 }
