@@ -231,6 +231,7 @@ void XsltprocSameTreeAndStylesheet(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(XsltprocSameTreeAndStylesheet)->Arg(10000)->Unit(benchmark::kMillisecond);
+// The work is the child's: timed by the clock, not by this process's CPU time.
+BENCHMARK(XsltprocSameTreeAndStylesheet)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs the whole test
-# suite twice: plain, then under AddressSanitizer with UndefinedBehaviorSanitizer.
+# suite three times: plain, under AddressSanitizer with UndefinedBehaviorSanitizer,
+# and under ThreadSanitizer (the stand-ins are called from several threads; the
+# suite takes seconds under it, so all of it runs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,3 +29,6 @@ run build/test-plain -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run build/test-asan -DCMAKE_BUILD_TYPE=Debug -DQLX_SANITIZE=address,undefined -DQLX_BUILD_BENCHMARKS=OFF
+echo "== ThreadSanitizer"
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  run build/test-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQLX_SANITIZE=thread -DQLX_BUILD_BENCHMARKS=OFF

@@ -7,6 +7,7 @@
 
 #include "platform/standin/ComControls.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 
 // The block is [prefix][characters][NUL], all in wchar_t units: the prefix is
 // one wchar_t wide because wchar_t has the prefix's four bytes, so the string
@@ -37,12 +38,16 @@ BSTR allocate(const OLECHAR* text, UINT length) {
 
 }  // namespace
 
+const standin::detail::FailurePoint g_failsSysAllocString("SysAllocString");
+
 BSTR SysAllocString(LPCOLESTR text) {
   if (standin::detail::ShouldFail("SysAllocString") || !text) return nullptr;
   const std::size_t length = std::wcslen(text);
   if (length > kMaxLength) return nullptr;
   return allocate(text, static_cast<UINT>(length));
 }
+
+const standin::detail::FailurePoint g_failsSysAllocStringLen("SysAllocStringLen");
 
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length) {
   if (standin::detail::ShouldFail("SysAllocStringLen")) return nullptr;

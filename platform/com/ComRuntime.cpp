@@ -8,6 +8,7 @@
 #include "platform/com/ComErrors.h"
 #include "platform/standin/ComControls.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ HRESULT CoInitialize(LPVOID reserved) { return CoInitializeEx(reserved, COINIT_A
 void CoUninitialize() {
   if (t_apartment.entries > 0) --t_apartment.entries;
 }
+
+const standin::detail::FailurePoint g_failsCoCreateInstance("CoCreateInstance");
 
 HRESULT CoCreateInstance(REFCLSID clsid, LPUNKNOWN outer, DWORD context, REFIID riid, LPVOID* object) {
   standin::detail::Record("CoCreateInstance " + clsidText(clsid));

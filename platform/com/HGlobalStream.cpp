@@ -6,6 +6,7 @@
 #include "platform/com/GlobalMemory.h"
 #include "platform/com/IStream.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 
 namespace {
 
@@ -113,6 +114,8 @@ class HGlobalStream : public ComObject<IStream> {
 };
 
 }  // namespace
+
+const standin::detail::FailurePoint g_failsCreateStreamOnHGlobal("CreateStreamOnHGlobal");
 
 HRESULT CreateStreamOnHGlobal(HGLOBAL memory, BOOL deleteOnRelease, LPSTREAM* stream) {
   if (!stream) return E_INVALIDARG;

@@ -11,6 +11,7 @@
 #include "platform/com/Variant.h"
 #include "platform/standin/ComControls.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 
 namespace {
 
@@ -138,11 +139,15 @@ void destroy(TypedArray* array) {
 
 }  // namespace
 
+const standin::detail::FailurePoint g_failsSafeArrayCreate("SafeArrayCreate");
+
 SAFEARRAY* SafeArrayCreate(VARTYPE vt, UINT dims, SAFEARRAYBOUND* bounds) {
   if (standin::detail::ShouldFail("SafeArrayCreate")) return nullptr;
   if (dims != 1 || !bounds) return nullptr;
   return allocate(vt, bounds[0].lLbound, bounds[0].cElements);
 }
+
+const standin::detail::FailurePoint g_failsSafeArrayCreateVector("SafeArrayCreateVector");
 
 SAFEARRAY* SafeArrayCreateVector(VARTYPE vt, LONG lowerBound, ULONG elements) {
   if (standin::detail::ShouldFail("SafeArrayCreateVector")) return nullptr;
@@ -157,6 +162,8 @@ HRESULT SafeArrayDestroy(SAFEARRAY* array) {
   destroy(typedArray);
   return S_OK;
 }
+
+const standin::detail::FailurePoint g_failsSafeArrayCopy("SafeArrayCopy");
 
 HRESULT SafeArrayCopy(SAFEARRAY* array, SAFEARRAY** copy) {
   if (!copy) return E_INVALIDARG;
@@ -226,6 +233,8 @@ HRESULT SafeArrayGetUBound(SAFEARRAY* array, UINT dim, LONG* bound) {
   *bound = static_cast<LONG>(upper);
   return S_OK;
 }
+
+const standin::detail::FailurePoint g_failsSafeArrayPutElement("SafeArrayPutElement");
 
 HRESULT SafeArrayPutElement(SAFEARRAY* array, LONG* indices, void* value) {
   TypedArray* typedArray = typed(array);

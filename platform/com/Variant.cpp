@@ -7,6 +7,7 @@
 #include "platform/com/IDispatch.h"
 #include "platform/com/SafeArray.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 
 bool comdetail::IsValidVariantType(VARTYPE vt) {
   const VARTYPE base = vt & VT_TYPEMASK;
@@ -64,6 +65,8 @@ HRESULT VariantClear(VARIANTARG* variant) {
   variant->vt = VT_EMPTY;
   return S_OK;
 }
+
+const standin::detail::FailurePoint g_failsVariantCopy("VariantCopy");
 
 HRESULT VariantCopy(VARIANTARG* dest, const VARIANTARG* source) {
   if (standin::detail::ShouldFail("VariantCopy")) return E_OUTOFMEMORY;

@@ -9,6 +9,7 @@
 
 #include "platform/gdiplus/GdiplusInit.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/win/Stdio.h"
 
 namespace Gdiplus {
@@ -69,6 +70,8 @@ void Image::Init(INT width, INT height, INT stride, PixelFormat format, BYTE* sc
   m_scan0 = scan0;
   m_status = Ok;
 }
+
+const standin::detail::FailurePoint g_failsSave("Gdiplus::Image::Save");
 
 Status Image::Save(const WCHAR* filename, const CLSID* clsidEncoder, const EncoderParameters* encoderParams) {
   const WCHAR* mime = clsidEncoder ? gdiplusdetail::EncoderMimeType(*clsidEncoder) : nullptr;

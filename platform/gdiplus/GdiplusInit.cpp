@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 
 namespace Gdiplus {
 namespace {
@@ -20,6 +21,8 @@ Sessions& sessions() {
 const standin::detail::ResetHook g_reset([] { sessions() = Sessions{}; });
 
 }  // namespace
+
+const standin::detail::FailurePoint g_failsGdiplusStartup("GdiplusStartup");
 
 Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, void* output) {
   standin::detail::Record("GdiplusStartup");

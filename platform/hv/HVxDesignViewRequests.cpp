@@ -2,7 +2,14 @@
 
 #include "platform/hv/HVxDesignViewMgr.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/yk/YKxSceneDoc.h"
+
+// Execute and ValidateInputs fail by the request's class name (see YKxChangeRequest.h).
+const standin::detail::FailurePoint g_failsHVxActivateDesignViewRequest{
+    "HVxActivateDesignViewRequest", "HVxActivateDesignViewRequest::ValidateInputs"};
+const standin::detail::FailurePoint g_failsHVxNewDesignViewRequest{
+    "HVxNewDesignViewRequest", "HVxNewDesignViewRequest::ValidateInputs"};
 
 using standin::detail::Narrow;
 

@@ -2,6 +2,7 @@
 
 #include "platform/hv/HVxOleEntries.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/yk/YKxResultCodes.h"
 
 using standin::detail::DocOleAccess;
@@ -11,6 +12,8 @@ PLxFolderEntry* HVxOleUtil::GetLinkEmbedFolder(YKxSceneDoc* doc) {
   PLxFolderEntry& folder = DocOleAccess::Folder(*doc);
   return folder.ChildCount() ? &folder : nullptr;
 }
+
+const standin::detail::FailurePoint g_failsRemoveOleLinkEntry("HVxOleUtil::RemoveOleLinkEntry");
 
 ZOxResult HVxOleUtil::RemoveOleLinkEntry(YKxSceneDoc* doc, const std::wstring& name) {
   if (standin::detail::ShouldFail("HVxOleUtil::RemoveOleLinkEntry"))

@@ -1,7 +1,12 @@
 #include "platform/jow/JOWxMakeIFORequest.h"
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/yk/YKxSceneDoc.h"
+
+// Execute and ValidateInputs fail by the request's class name (see YKxChangeRequest.h).
+const standin::detail::FailurePoint g_failsJOWxMakeIFORequest{
+    "JOWxMakeIFORequest", "JOWxMakeIFORequest::ValidateInputs"};
 
 JOWxMakeIFORequest::JOWxMakeIFORequest(std::vector<PYxENTITY> wires, std::vector<NHeRef<KNxSketch3d>> sketches,
                                        std::wstring name, bool flag)
@@ -12,6 +17,8 @@ std::string JOWxMakeIFORequest::GetJournalText() const {
          ", wires=" + std::to_string(m_wires.size()) + ", sketches=" + std::to_string(m_sketches.size()) + ", " +
          (m_flag ? "1" : "0") + ")";
 }
+
+const standin::detail::FailurePoint g_failsGetIFOCollector("JOWxMakeIFORequest::GetIFOCollector");
 
 ZOxResult JOWxMakeIFORequest::_Execute(YKxSceneDoc* document) {
   if (standin::detail::ShouldFail("JOWxMakeIFORequest::GetIFOCollector")) return ZOxResult();

@@ -1,10 +1,13 @@
 #include "platform/jp/JPxSceneRoot.h"
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 
 void JPxSceneRoot::Accept(JPxBoundsVisitor& visitor) const {
   for (const HyGeBox3d& box : m_boxes) visitor.VisitWorldBox(box);
 }
+
+const standin::detail::FailurePoint g_failsFitCamera("JPxSceneRoot::FitCamera");
 
 bool JPxSceneRoot::FitCamera(WLxCamera& camera) const {
   if (standin::detail::ShouldFail("JPxSceneRoot::FitCamera")) return false;

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/win/DriveMapping.h"
 #include "platform/win/FileSystem.h"
+
+const standin::detail::FailurePoint g_failsAfxInitExtensionModule("AfxInitExtensionModule");
 
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& record, HMODULE module) {
   standin::detail::Record("AfxInitExtensionModule");
@@ -23,6 +26,8 @@ void AfxTermExtensionModule(AFX_EXTENSION_MODULE& record, BOOL all) {
   standin::detail::Record(all ? "AfxTermExtensionModule(TRUE)" : "AfxTermExtensionModule(FALSE)");
   record.bInitialized = FALSE;
 }
+
+const standin::detail::FailurePoint g_failsAfxLoadLibrary("AfxLoadLibrary");
 
 HINSTANCE AfxLoadLibrary(LPCTSTR path) {
   standin::detail::Record("AfxLoadLibrary");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/win/FileSystem.h"
 
 namespace {
@@ -66,6 +67,8 @@ CFile::CFile(LPCTSTR fileName, UINT openFlags) {
 CFile::~CFile() {
   if (m_fd >= 0) close(m_fd);
 }
+
+const standin::detail::FailurePoint g_failsOpen("CFile::Open");
 
 BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
   if (m_fd >= 0) Close();

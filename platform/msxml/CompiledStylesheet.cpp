@@ -4,6 +4,8 @@
 #include <libxslt/xslt.h>
 #include <libxslt/xsltInternals.h>
 
+#include <mutex>
+
 #include "platform/msxml/XsltSession.h"
 
 namespace msxml {
@@ -34,6 +36,11 @@ std::shared_ptr<const CompiledStylesheet> CompiledStylesheet::Compile(_xmlDoc* d
   return std::shared_ptr<const CompiledStylesheet>(new CompiledStylesheet(stylesheet));
 }
 
-CompiledStylesheet::~CompiledStylesheet() { xsltFreeStylesheet(m_stylesheet); }
+// The compiled stylesheet shares the dictionary of the document it came from,
+// which a transform on another thread may be adding to.
+CompiledStylesheet::~CompiledStylesheet() {
+  std::lock_guard guard(LibraryLock());
+  xsltFreeStylesheet(m_stylesheet);
+}
 
 }  // namespace msxml

@@ -1,7 +1,8 @@
 #pragma once
 // A stylesheet compiled by libxslt, shared by a template and the processors it
 // made. Compile parses nothing: it compiles a copy of a document already
-// parsed safely (the document itself stays as it is).
+// parsed safely (the document itself stays as it is). It is freed under
+// msxml::LibraryLock, so the last holder must not hold that lock.
 #include <memory>
 #include <string>
 

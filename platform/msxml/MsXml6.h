@@ -45,6 +45,11 @@
 // and the stream receives nothing. standin::FailNext("IXSLProcessor::transform")
 // makes the next transform answer E_FAIL.
 //
+// Threads. Documents and templates may be called from several threads at once
+// (a free-threaded stylesheet and its template shared by every thread, say);
+// a processor serves one thread at a time. libxslt runs one transform or
+// stylesheet compilation at a time in the process; parsing runs in parallel.
+//
 // libxml2 and libxslt messages never reach stderr; standin::LastMsxmlError()
 // gives the first one of the last call that failed.
 #include "platform/com/ComErrors.h"

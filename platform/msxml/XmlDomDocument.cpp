@@ -11,6 +11,7 @@
 #include "platform/com/ComClassRegistrar.h"
 #include "platform/msxml/XsltSession.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/zox/NQxXmlElement.h"
 #include "platform/zox/NQxXmlReader.h"
 #include "platform/zox/NQxXmlText.h"
@@ -77,6 +78,8 @@ HRESULT XmlDomDocument::finishLoad(_xmlDoc* tree, std::wstring reason, VARIANT_B
   return tree ? S_OK : S_FALSE;
 }
 
+const standin::detail::FailurePoint g_failsLoad("IXMLDOMDocument::load");
+
 HRESULT XmlDomDocument::load(VARIANT source, VARIANT_BOOL* isSuccessful) {
   if (!isSuccessful) return E_POINTER;
   *isSuccessful = VARIANT_FALSE;
@@ -93,6 +96,8 @@ HRESULT XmlDomDocument::load(VARIANT source, VARIANT_BOOL* isSuccessful) {
     tree = NQxXmlReader::ParseDocument(bytes, false, reason);
   return finishLoad(tree, std::move(reason), isSuccessful);
 }
+
+const standin::detail::FailurePoint g_failsLoadXml("IXMLDOMDocument::loadXML");
 
 HRESULT XmlDomDocument::loadXML(BSTR text, VARIANT_BOOL* isSuccessful) {
   if (!isSuccessful) return E_POINTER;

@@ -2,6 +2,7 @@
 // The document class behind DOMDocument60 and FreeThreadedDOMDocument60 (see
 // MsXml6.h): owns the libxml2 tree of the last document loaded, or none. The
 // XSLT classes reach the tree through Of and Tree, under msxml::LibraryLock.
+#include <atomic>
 #include <cstddef>
 #include <memory>
 
@@ -44,7 +45,7 @@ class XmlDomDocument : public DispatchObject<IXMLDOMDocument2> {
   HRESULT finishLoad(_xmlDoc* tree, std::wstring reason, VARIANT_BOOL* isSuccessful);
 
   const bool m_freeThreaded;
-  VARIANT_BOOL m_async = VARIANT_TRUE;
+  std::atomic<VARIANT_BOOL> m_async{VARIANT_TRUE};
   std::unique_ptr<_xmlDoc, TreeFree> m_tree;
   // What loadXML takes at most, in bytes.
   std::size_t m_maxBytes;

@@ -11,6 +11,7 @@
 #include "platform/msxml/XmlDomDocument.h"
 #include "platform/msxml/XsltSession.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ HRESULT XslProcessor::put_output(VARIANT output) {
   m_output = stream;
   return S_OK;
 }
+
+const standin::detail::FailurePoint g_failsTransform("IXSLProcessor::transform");
 
 HRESULT XslProcessor::transform(VARIANT_BOOL* done) {
   if (!done) return E_POINTER;

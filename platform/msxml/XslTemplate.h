@@ -1,7 +1,9 @@
 #pragma once
 // The template class behind XSLTemplate60 (see MsXml6.h): keeps the compiled
-// stylesheet and hands it to every processor it creates.
+// stylesheet and hands it to every processor it creates. Several threads may
+// share a template (as MSXML's free-threaded template allows).
 #include <memory>
+#include <mutex>
 
 #include "platform/com/DispatchObject.h"
 #include "platform/msxml/CompiledStylesheet.h"
@@ -23,6 +25,11 @@ class XslTemplate : public DispatchObject<IXSLTemplate> {
  private:
   ~XslTemplate() override = default;
 
+  // Puts `next` in place; the one it replaces is freed after the lock is left
+  // (freeing takes msxml::LibraryLock).
+  void replaceStylesheet(std::shared_ptr<const CompiledStylesheet> next);
+
+  std::mutex m_lock;
   std::shared_ptr<const CompiledStylesheet> m_stylesheet;
 };
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 
 NHeStaticInterface::~NHeStaticInterface() = default;
 
@@ -16,6 +17,8 @@ std::map<ZOxGUID, NHeStaticInterface*>& services() {
 }  // namespace
 
 namespace NHeStaticInterfaceSet {
+
+const standin::detail::FailurePoint g_failsGetInterface("NHeStaticInterfaceSet::GetInterface");
 
 NHeStaticInterface* GetInterface(const ZOxGUID& id) {
   if (standin::detail::ShouldFail("NHeStaticInterfaceSet::GetInterface")) return nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/nhe/NHeResultCodes.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/NheControls.h"
 
 namespace standin::detail {
@@ -81,6 +82,8 @@ NHeTxn* NHeTxnMgr::GetTxn(DWORD kind) const {
   return Find(kind);
 }
 
+const standin::detail::FailurePoint g_failsStartTxn("NHeTxnMgr::StartTxn");
+
 ZOxResult NHeTxnMgr::StartTxn(NHeDb* db, const std::wstring& name, DWORD& id) {
   if (standin::detail::ShouldFail("NHeTxnMgr::StartTxn")) return ZOX_ERROR_RESULT(NHE_E_CALL_FAILED);
   id = m_nextId++;
@@ -88,6 +91,8 @@ ZOxResult NHeTxnMgr::StartTxn(NHeDb* db, const std::wstring& name, DWORD& id) {
   log(TxnLogEntry::Kind::Start, *m_open.back());
   return ZOxResult();
 }
+
+const standin::detail::FailurePoint g_failsEndTxn("NHeTxnMgr::EndTxn");
 
 ZOxResult NHeTxnMgr::EndTxn(DWORD id, bool committed) {
   if (standin::detail::ShouldFail("NHeTxnMgr::EndTxn")) return ZOX_ERROR_RESULT(NHE_E_CALL_FAILED);
@@ -102,6 +107,9 @@ ZOxResult NHeTxnMgr::EndTxn(DWORD id, bool committed) {
   m_completed.push_back(std::move(txn));
   return ZOxResult();
 }
+
+const standin::detail::FailurePoint g_failsCoalesceWithPreviousIdedTxn(
+    "NHeTxnMgr::CoalesceWithPreviousIdedTxn");
 
 ZOxResult NHeTxnMgr::CoalesceWithPreviousIdedTxn(DWORD id) {
   if (standin::detail::ShouldFail("NHeTxnMgr::CoalesceWithPreviousIdedTxn"))

@@ -1,8 +1,13 @@
 #include "platform/ow/OWxAutoStitchRequest.h"
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/OwControls.h"
 #include "platform/yk/YKxResultCodes.h"
+
+// Execute and ValidateInputs fail by the request's class name (see YKxChangeRequest.h).
+const standin::detail::FailurePoint g_failsOWxAutoStitchRequest{
+    "OWxAutoStitchRequest", "OWxAutoStitchRequest::ValidateInputs"};
 
 namespace {
 int g_bodies = 0;

@@ -1,26 +1,65 @@
 #include "platform/standin/Controls.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <utility>
 
+#include "platform/standin/FailurePoint.h"
 #include "platform/win/Utf8Encoding.h"
 
 namespace standin {
 namespace {
 
-struct State {
-  std::map<std::string, int, std::less<>> failures;
-  std::vector<std::string> journal;
+// Failures asked for, the names that may be asked, and what went wrong with
+// them; platform calls on any thread consult it, so it is read under its lock.
+struct Failures {
+  std::mutex lock;
+  std::set<std::string, std::less<>> declared;
+  std::map<std::string, int, std::less<>> pending;
+  // Failures pending in all, read without the lock so that calls cost next to
+  // nothing while no test asks for a failure.
+  std::atomic<long long> pendingCount{0};
+  std::vector<std::string> faults;
 };
 
-State& state() {
-  static State s;
-  return s;
+Failures& failures() {
+  static Failures f;
+  return f;
 }
 
-std::vector<detail::ResetFn>& resetHooks() {
-  static std::vector<detail::ResetFn> hooks;
-  return hooks;
+struct JournalState {
+  std::mutex lock;
+  std::vector<std::string> lines;
+};
+
+JournalState& journal() {
+  static JournalState j;
+  return j;
+}
+
+struct ResetHooks {
+  std::mutex lock;
+  std::vector<detail::ResetFn> hooks;
+};
+
+ResetHooks& resetHooks() {
+  static ResetHooks h;
+  return h;
+}
+
+// Notes each pending failure as never consumed, and drops it. The caller holds
+// the lock.
+void dropPending(Failures& f) {
+  for (const auto& [call, times] : f.pending)
+    f.faults.push_back("FailNext(\"" + call + "\") asked for " + std::to_string(times) +
+                       " more failure(s) than the calls made consumed");
+  f.pending.clear();
+  f.pendingCount = 0;
 }
 
 }  // namespace
@@ -28,36 +67,85 @@ std::vector<detail::ResetFn>& resetHooks() {
 void Reset() {
   ClearFailures();
   ClearJournal();
-  for (detail::ResetFn fn : resetHooks()) fn();
+  std::vector<detail::ResetFn> hooks;
+  {
+    std::lock_guard guard(resetHooks().lock);
+    hooks = resetHooks().hooks;
+  }
+  for (detail::ResetFn fn : hooks) fn();
 }
 
 void FailNext(std::string_view call, int times) {
-  if (times > 0) state().failures[std::string(call)] += times;
+  Failures& f = failures();
+  std::lock_guard guard(f.lock);
+  if (!f.declared.count(call))
+    throw std::invalid_argument("no stand-in declares the failure point \"" + std::string(call) + "\"");
+  if (times <= 0) return;
+  f.pending[std::string(call)] += times;
+  f.pendingCount += times;
 }
 
-void ClearFailures() { state().failures.clear(); }
+void ClearFailures() {
+  Failures& f = failures();
+  std::lock_guard guard(f.lock);
+  dropPending(f);
+}
 
-const std::vector<std::string>& Journal() { return state().journal; }
+std::vector<std::string> TakeFailureFaults() {
+  Failures& f = failures();
+  std::lock_guard guard(f.lock);
+  dropPending(f);
+  return std::exchange(f.faults, {});
+}
 
-void ClearJournal() { state().journal.clear(); }
+std::vector<std::string> Journal() {
+  std::lock_guard guard(journal().lock);
+  return journal().lines;
+}
+
+void ClearJournal() {
+  std::lock_guard guard(journal().lock);
+  journal().lines.clear();
+}
 
 bool JournalHas(std::string_view prefix) {
-  for (const std::string& line : state().journal)
-    if (std::string_view(line).substr(0, prefix.size()) == prefix) return true;
-  return false;
+  std::lock_guard guard(journal().lock);
+  return std::any_of(journal().lines.begin(), journal().lines.end(), [prefix](const std::string& line) {
+    return std::string_view(line).substr(0, prefix.size()) == prefix;
+  });
 }
 
 namespace detail {
 
+FailurePoint::FailurePoint(std::string_view call) : FailurePoint({call}) {}
+
+FailurePoint::FailurePoint(std::initializer_list<std::string_view> calls) {
+  Failures& f = failures();
+  std::lock_guard guard(f.lock);
+  for (std::string_view call : calls) f.declared.emplace(call);
+}
+
 bool ShouldFail(std::string_view call) {
-  auto& failures = state().failures;
-  auto it = failures.find(call);
-  if (it == failures.end()) return false;
-  if (--it->second == 0) failures.erase(it);
+  Failures& f = failures();
+  if (f.pendingCount.load(std::memory_order_relaxed) == 0) return false;
+  std::lock_guard guard(f.lock);
+  if (!f.declared.count(call)) {
+    std::string fault = "a stand-in consumed the failure point \"" + std::string(call) +
+                        "\" without declaring it";
+    if (std::find(f.faults.begin(), f.faults.end(), fault) == f.faults.end())
+      f.faults.push_back(std::move(fault));
+  }
+  auto it = f.pending.find(call);
+  if (it == f.pending.end()) return false;
+  if (--it->second == 0) f.pending.erase(it);
+  --f.pendingCount;
   return true;
 }
 
-void Record(std::string line) { state().journal.push_back(std::move(line)); }
+void Record(std::string line) {
+  std::lock_guard guard(journal().lock);
+  journal().lines.push_back(std::move(line));
+}
 
 std::string Narrow(std::wstring_view text) {
   std::string out;
@@ -71,7 +159,10 @@ std::string Narrow(std::wstring_view text) {
   return out;
 }
 
-ResetHook::ResetHook(ResetFn fn) { resetHooks().push_back(fn); }
+ResetHook::ResetHook(ResetFn fn) {
+  std::lock_guard guard(resetHooks().lock);
+  resetHooks().hooks.push_back(fn);
+}
 
 }  // namespace detail
 }  // namespace standin

@@ -9,7 +9,7 @@
 //  2. makes a named platform call fail with FailNext("AfxLoadLibrary");
 //  3. reads back what the library asked of the platform from Journal().
 // Reset() returns every process-wide stand-in to its start state; test fixtures
-// call it in SetUp.
+// call it in SetUp. Every control here may be called from any thread.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,20 +20,30 @@ void Reset();
 
 // The next `times` calls of the named platform call fail, in the way that call
 // reports failure (null, FALSE, an error result). The name is the call's name
-// as the library spells it.
+// as the library spells it, and must be one a stand-in declares (see
+// FailurePoint.h): any other name throws std::invalid_argument.
 void FailNext(std::string_view call, int times = 1);
+// Drops the pending failures; those never consumed are noted (below).
 void ClearFailures();
 
+// Describes, and forgets, what went wrong with failures since the last take:
+// each failure asked for and dropped unconsumed (by ClearFailures, Reset, or
+// still pending now), and each call name a stand-in consumed without declaring
+// it (noticed while some failure is pending). The test programs fail a test
+// that leaves any.
+std::vector<std::string> TakeFailureFaults();
+
 // Ordered record of what the library asked of the host, one text line a call,
-// for example "Register YKxWNxKSWConnector(ZEP KSW Connector Object)".
-const std::vector<std::string>& Journal();
+// for example "Register YKxWNxKSWConnector(ZEP KSW Connector Object)". A copy
+// taken under the journal's lock: lines recorded later are not in it.
+std::vector<std::string> Journal();
 void ClearJournal();
 // True when some journal line starts with `prefix`.
 bool JournalHas(std::string_view prefix);
 
 namespace detail {
-// Called by a stand-in at the start of a call that a test may make fail; true
-// consumes one pending failure.
+// Called by a stand-in at the start of a call that a test may make fail (a
+// name it declares with a FailurePoint); true consumes one pending failure.
 bool ShouldFail(std::string_view call);
 void Record(std::string line);
 // UTF-8 of wide text, for journal lines and traces.

@@ -1,6 +1,7 @@
 #include "platform/standin/ZepControls.h"
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/detail/ZepHooks.h"
 #include "platform/zep/Exception.h"
 #include "platform/zep/ExceptionEvent.h"
@@ -52,6 +53,8 @@ ScriptedProducer& ScriptedProducer::SetFileQuery(std::optional<ZEP::FileQueryRes
   m_fileQuery = std::move(query);
   return *this;
 }
+
+const standin::detail::FailurePoint g_failsQueryFile("IProducer::QueryFile");
 
 std::unique_ptr<ZEP::FileQueryResult> ScriptedProducer::QueryFile() {
   if (detail::ShouldFail("IProducer::QueryFile"))

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/win/FileSystem.h"
 
 namespace {
@@ -38,6 +39,8 @@ bool heldOpen(const std::string& file) {
 
 }  // namespace
 
+const standin::detail::FailurePoint g_failsCreateFileW("CreateFileW");
+
 HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, void*, DWORD disposition, DWORD, HANDLE) {
   if (!path || standin::detail::ShouldFail("CreateFileW")) return INVALID_HANDLE_VALUE;
   std::optional<int> flags = openFlags(access, disposition);
@@ -47,6 +50,8 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, void*, DWORD disposition, 
   if (fd < 0) return INVALID_HANDLE_VALUE;
   return new FileHandle{fd};
 }
+
+const standin::detail::FailurePoint g_failsWriteFile("WriteFile");
 
 BOOL WriteFile(HANDLE file, const void* bytes, DWORD count, DWORD* written, void*) {
   if (written) *written = 0;
@@ -73,6 +78,8 @@ BOOL CloseHandle(HANDLE handle) {
   delete file;
   return closed ? TRUE : FALSE;
 }
+
+const standin::detail::FailurePoint g_failsDeleteFileW("DeleteFileW");
 
 BOOL DeleteFileW(LPCWSTR path) {
   if (!path || standin::detail::ShouldFail("DeleteFileW")) return FALSE;

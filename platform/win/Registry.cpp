@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/WinControls.h"
 #include "platform/win/RegistryStore.h"
 
@@ -109,6 +110,8 @@ void refreshWhenIdle() {
 
 }  // namespace
 
+const standin::detail::FailurePoint g_failsRegOpenKeyExW("RegOpenKeyExW");
+
 LONG RegOpenKeyExW(HKEY parent, LPCWSTR subKey, DWORD /*options*/, REGSAM /*access*/, HKEY* result) {
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
@@ -127,6 +130,8 @@ LONG RegOpenKeyExW(HKEY parent, LPCWSTR subKey, DWORD /*options*/, REGSAM /*acce
   *result = newHandle(std::move(path), key);
   return ERROR_SUCCESS;
 }
+
+const standin::detail::FailurePoint g_failsRegCreateKeyExW("RegCreateKeyExW");
 
 LONG RegCreateKeyExW(HKEY parent, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, void*, HKEY* result,
                      DWORD* disposition) {
@@ -170,6 +175,8 @@ LONG RegFlushKey(HKEY handle) {
   return TheStore().Write();
 }
 
+const standin::detail::FailurePoint g_failsRegQueryValueExW("RegQueryValueExW");
+
 LONG RegQueryValueExW(HKEY handle, LPCWSTR name, DWORD*, DWORD* type, BYTE* data, DWORD* dataBytes) {
   if (standin::detail::ShouldFail("RegQueryValueExW")) return ERROR_ACCESS_DENIED;
   LONG error = ERROR_SUCCESS;
@@ -190,6 +197,8 @@ LONG RegQueryValueExW(HKEY handle, LPCWSTR name, DWORD*, DWORD* type, BYTE* data
   return ERROR_SUCCESS;
 }
 
+const standin::detail::FailurePoint g_failsRegSetValueExW("RegSetValueExW");
+
 LONG RegSetValueExW(HKEY handle, LPCWSTR name, DWORD, DWORD type, const BYTE* data, DWORD dataBytes) {
   if (standin::detail::ShouldFail("RegSetValueExW")) return ERROR_ACCESS_DENIED;
   LONG error = ERROR_SUCCESS;
@@ -201,6 +210,8 @@ LONG RegSetValueExW(HKEY handle, LPCWSTR name, DWORD, DWORD type, const BYTE* da
   if (dataBytes) change.value.data.assign(data, data + dataBytes);
   return make(std::move(change));
 }
+
+const standin::detail::FailurePoint g_failsRegDeleteValueW("RegDeleteValueW");
 
 LONG RegDeleteValueW(HKEY handle, LPCWSTR name) {
   if (standin::detail::ShouldFail("RegDeleteValueW")) return ERROR_ACCESS_DENIED;

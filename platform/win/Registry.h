@@ -16,6 +16,8 @@
 // them is gone: its handles answer ERROR_KEY_DELETED until closed). So a change
 // is saved exactly when the call that wrote it answered ERROR_SUCCESS.
 // Results are Windows error codes: ERROR_SUCCESS, ERROR_FILE_NOT_FOUND, ...
+// standin::FailNext of a call's name (RegOpenKeyExW, RegCreateKeyExW,
+// RegQueryValueExW, RegSetValueExW, RegDeleteValueW) makes it ERROR_ACCESS_DENIED.
 #include "platform/win/LastError.h"
 #include "platform/win/WinTypes.h"
 

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/WinControls.h"
 #include "platform/win/FileSystem.h"
 
@@ -77,6 +78,8 @@ bool startOpener(std::string path) {
 }
 
 }  // namespace
+
+const standin::detail::FailurePoint g_failsShellExecuteW("ShellExecuteW");
 
 HINSTANCE ShellExecuteW(HWND /*window*/, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory,
                         INT show) {

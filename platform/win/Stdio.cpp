@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/win/DriveMapping.h"
 #include "platform/win/FileSystem.h"
 
@@ -40,6 +41,8 @@ std::optional<OpenMode> parseMode(const wchar_t* mode) {
 }
 
 }  // namespace
+
+const standin::detail::FailurePoint g_failsWfopen("_wfopen_s");
 
 errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode) {
   if (!file) return EINVAL;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/WinControls.h"
 #include "platform/win/DriveMapping.h"
 
@@ -48,6 +49,8 @@ std::wstring TempFolder() {
   return path;
 }
 }  // namespace winpath
+
+const standin::detail::FailurePoint g_failsGetTempPathW("GetTempPathW");
 
 DWORD GetTempPathW(DWORD bufferLength, wchar_t* buffer) {
   if (standin::detail::ShouldFail("GetTempPathW")) return 0;

@@ -2,9 +2,12 @@
 
 #include "platform/nhe/NHeSegment.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/YkControls.h"
 #include "platform/yk/KJxUtil.h"
 #include "platform/yk/YKxSceneDoc.h"
+
+const standin::detail::FailurePoint g_failsLoadApplet("KJxUtil::LoadApplet");
 
 bool KJxUtil::LoadApplet(int kind) {
   if (standin::detail::ShouldFail("KJxUtil::LoadApplet")) return false;

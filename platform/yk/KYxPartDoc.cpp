@@ -2,6 +2,7 @@
 
 #include "platform/mfc/CString.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/YkControls.h"
 #include "platform/standin/detail/YkHooks.h"
 
@@ -16,6 +17,8 @@ void KYxPartDoc::AutoEnterIFO(const NHeRef<KNxIFOCollector>& collector) {
   standin::detail::Record("AutoEnterIFO " + standin::detail::Narrow(GetTitle()) + " " +
                           (collector.HasTarget() ? standin::detail::Narrow(collector->GetName()) : std::string()));
 }
+
+const standin::detail::FailurePoint g_failsCreateNewDocument("KYxPartDoc::CreateNewDocument");
 
 KYxPartDoc* KYxPartDoc::CreateNewDocument(const PYxBODY& body, bool flag, double scale, const HyGePoint3d& origin,
                                           const ZOxGUID& guid, bool second, const CString& name, bool third,

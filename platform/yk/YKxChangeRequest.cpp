@@ -1,8 +1,17 @@
 #include "platform/yk/YKxChangeRequest.h"
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/yk/YKxResultCodes.h"
 #include "platform/zox/ZOxResultMessageParent.h"
+
+// A request fails by its class name ("<name>" for Execute, "<name>::ValidateInputs"); each
+// request class declares its two names beside its body; the no-transaction request has no file
+// of its own.
+const standin::detail::FailurePoint g_failsYKxChangeRequest{
+    "YKxChangeRequest", "YKxChangeRequest::ValidateInputs"};
+const standin::detail::FailurePoint g_failsYKxNoTxnRequest{
+    "YKxNoTxnRequest", "YKxNoTxnRequest::ValidateInputs"};
 
 ZOxResult YKxChangeRequest::ValidateInputs(YKxSceneDoc* /*document*/) {
   if (standin::detail::ShouldFail(std::string(GetRequestName()) + "::ValidateInputs"))

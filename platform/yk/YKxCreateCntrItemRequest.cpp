@@ -10,8 +10,13 @@
 
 #include "platform/hv/HVxOleEntries.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/win/FileSystem.h"
 #include "platform/yk/YKxResultCodes.h"
+
+// Execute and ValidateInputs fail by the request's class name (see YKxChangeRequest.h).
+const standin::detail::FailurePoint g_failsYKxCreateCntrItemRequest{
+    "YKxCreateCntrItemRequest", "YKxCreateCntrItemRequest::ValidateInputs"};
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/HvControls.h"
 #include "platform/standin/WnControls.h"
 #include "platform/standin/YkControls.h"
@@ -92,6 +93,8 @@ YKxSceneDoc* YKxDocTemplate::GetNextDoc(YKxPosition& position) const {
   return document;
 }
 
+const standin::detail::FailurePoint g_failsOpenDocumentFile("YKxDocTemplate::OpenDocumentFile");
+
 YKxSceneDoc* YKxDocTemplate::OpenDocumentFile(const wchar_t* path, bool makeVisible) {
   if (ShouldFail("YKxDocTemplate::OpenDocumentFile")) return nullptr;
   Record("YKxDocTemplate::OpenDocumentFile " + (path ? Narrow(path) : std::string("none")) +
@@ -101,6 +104,8 @@ YKxSceneDoc* YKxDocTemplate::OpenDocumentFile(const wchar_t* path, bool makeVisi
   return document;
 }
 
+const standin::detail::FailurePoint g_failsCreateNewDocument("YKxDocTemplate::CreateNewDocument");
+
 YKxSceneDoc* YKxDocTemplate::CreateNewDocument() {
   if (ShouldFail("YKxDocTemplate::CreateNewDocument")) return nullptr;
   Record("YKxDocTemplate::CreateNewDocument");
@@ -108,6 +113,8 @@ YKxSceneDoc* YKxDocTemplate::CreateNewDocument() {
   standin::detail::PrepareNewDocument(document, true);
   return document;
 }
+
+const standin::detail::FailurePoint g_failsGetDocTemplate("KJxUtil::GetDocTemplate");
 
 YKxDocTemplate* KJxUtil::GetDocTemplate(const ZOxGUID& classId, bool /*flag*/) {
   if (ShouldFail("KJxUtil::GetDocTemplate")) return nullptr;
@@ -149,6 +156,8 @@ std::wstring YKxDocManager::GetDefaultTemplatePath(YKxDocTemplate* /*docTemplate
   return state().templatesFolder + defaultFileName;
 }
 
+const standin::detail::FailurePoint g_failsOpenAsTemplate("YKxDocManager::OpenAsTemplate");
+
 YKxSceneDoc* YKxDocManager::OpenAsTemplate(const std::wstring& path, bool withView, bool flag) {
   if (ShouldFail("YKxDocManager::OpenAsTemplate")) return nullptr;
   Record("OpenAsTemplate " + Narrow(path) + (withView ? " 1" : " 0") + (flag ? " 1" : " 0"));
@@ -156,6 +165,8 @@ YKxSceneDoc* YKxDocManager::OpenAsTemplate(const std::wstring& path, bool withVi
   if (document) standin::detail::PrepareNewDocument(document, false);
   return document;
 }
+
+const standin::detail::FailurePoint g_failsOpenDocumentPath("YKxDocManager::OpenDocumentPath");
 
 YKxSceneDoc* YKxDocManager::OpenDocumentPath(const YKxDocPath& path, void* /*reserved*/, int flags) {
   if (ShouldFail("YKxDocManager::OpenDocumentPath")) return nullptr;

@@ -1,6 +1,7 @@
 #include "platform/yk/YKxPartPreferences.h"
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/YkControls.h"
 #include "platform/yk/YKxPreferences.h"
 
@@ -19,6 +20,8 @@ PartPreferences& partPreferences() {
 const standin::detail::ResetHook g_reset([] { partPreferences().constructionEnvironment = false; });
 
 }  // namespace
+
+const standin::detail::FailurePoint g_failsGetPartPreferences("YKxPreferences::GetPartPreferences");
 
 YKxPartPreferences* YKxPreferences::GetPartPreferences() {
   if (standin::detail::ShouldFail("YKxPreferences::GetPartPreferences")) return nullptr;

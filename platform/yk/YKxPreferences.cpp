@@ -1,6 +1,7 @@
 #include "platform/yk/YKxPreferences.h"
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/YkControls.h"
 #include "platform/yk/KJxUtil.h"
 #include "platform/yk/YKxFilePreferences.h"
@@ -22,10 +23,14 @@ const standin::detail::ResetHook g_reset([] { preferences().saveTransReportType 
 
 }  // namespace
 
+const standin::detail::FailurePoint g_failsGetPreferences("KJxUtil::GetPreferences");
+
 YKxPreferences* KJxUtil::GetPreferences() {
   if (standin::detail::ShouldFail("KJxUtil::GetPreferences")) return nullptr;
   return &preferences().all;
 }
+
+const standin::detail::FailurePoint g_failsGetFilePreferences("YKxPreferences::GetFilePreferences");
 
 YKxFilePreferences* YKxPreferences::GetFilePreferences() {
   if (standin::detail::ShouldFail("YKxPreferences::GetFilePreferences")) return nullptr;

@@ -1,6 +1,7 @@
 #include "platform/yk/YKxSceneDoc.h"
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/yk/YKxChangeRequest.h"
 #include "platform/wn/WNxUpdate.h"
 #include "platform/yk/YKxResultCodes.h"
@@ -18,6 +19,9 @@ YKxSceneDoc::~YKxSceneDoc() = default;
 void YKxSceneDoc::DecrementDontDeleteMe() {
   if (m_dontDeleteMe > 0) --m_dontDeleteMe;
 }
+
+const standin::detail::FailurePoint g_failsProcessChangeRequest(
+    "YKxSceneDoc::ProcessChangeRequest");
 
 ZOxResult YKxSceneDoc::ProcessChangeRequest(const SmartPtr<YKxChangeRequest>& request, bool first,
                                             bool second) {
@@ -41,11 +45,15 @@ void YKxSceneDoc::SetDocFlag(bool flag) {
   standin::detail::Record("SetDocFlag " + standin::detail::Narrow(m_title) + (flag ? " 1" : " 0"));
 }
 
+const standin::detail::FailurePoint g_failsOnNewDocument("YKxSceneDoc::OnNewDocument");
+
 BOOL YKxSceneDoc::OnNewDocument() {
   if (standin::detail::ShouldFail("YKxSceneDoc::OnNewDocument")) return FALSE;
   standin::detail::Record("OnNewDocument " + standin::detail::Narrow(m_title));
   return TRUE;
 }
+
+const standin::detail::FailurePoint g_failsDoSave("YKxSceneDoc::DoSave");
 
 BOOL YKxSceneDoc::DoSave(const std::wstring& path, int a, bool passThrough, int b, const void* none, DWORD c,
                          int d) {

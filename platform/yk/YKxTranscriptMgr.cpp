@@ -6,8 +6,10 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/YkControls.h"
 #include "platform/standin/detail/YkHooks.h"
 #include "platform/yk/YKxResultCodes.h"
@@ -34,6 +36,8 @@ struct Argument {
 struct Line {
   std::optional<std::wstring> requestName;
   std::vector<Argument> arguments;
+  // Each name's first argument.
+  std::unordered_map<std::wstring, std::size_t> firstByName;
 };
 
 // --- Quoted text -----------------------------------------------------------
@@ -264,6 +268,7 @@ std::optional<Line> parseLine(std::wstring_view text) {
       argument.code = text[pos + 1];
       pos += 3;
       if (!readValue(text, pos, argument)) return std::nullopt;
+      line.firstByName.emplace(argument.name, line.arguments.size());
       line.arguments.push_back(std::move(argument));
     }
     first = false;
@@ -271,13 +276,40 @@ std::optional<Line> parseLine(std::wstring_view text) {
   return line;
 }
 
+// The line parsed last on this thread. A caller reads a line's arguments one
+// call at a time, each call handing in the whole line: the line is parsed
+// once, and each further read compares the text and looks the name up.
+struct ParsedLine {
+  std::wstring text;
+  std::optional<Line> line;
+};
+
+const std::optional<Line>& parsed(const std::wstring& text) {
+  thread_local ParsedLine last{std::wstring(), parseLine(L"")};
+  if (last.text != text) {
+    last.line = parseLine(text);
+    last.text = text;
+  }
+  return last.line;
+}
+
 const Argument* findArgument(const Line& line, const std::wstring& name) {
-  for (const Argument& argument : line.arguments)
-    if (argument.name == name) return &argument;
-  return nullptr;
+  auto found = line.firstByName.find(name);
+  return found == line.firstByName.end() ? nullptr : &line.arguments[found->second];
 }
 
 std::string callName(const char* call) { return std::string("YKxTranscriptMgr::") + call; }
+
+// The typed Get... and Put... calls, which fail by callName.
+const standin::detail::FailurePoint g_failsTypedArguments{
+    "YKxTranscriptMgr::GetBool",       "YKxTranscriptMgr::GetInt",
+    "YKxTranscriptMgr::GetInt64",      "YKxTranscriptMgr::GetString",
+    "YKxTranscriptMgr::GetDouble",     "YKxTranscriptMgr::GetStringVect",
+    "YKxTranscriptMgr::GetIntVect",    "YKxTranscriptMgr::GetInt64Vect",
+    "YKxTranscriptMgr::PutBool",       "YKxTranscriptMgr::PutInt",
+    "YKxTranscriptMgr::PutInt64",      "YKxTranscriptMgr::PutString",
+    "YKxTranscriptMgr::PutDouble",     "YKxTranscriptMgr::PutStringVect",
+    "YKxTranscriptMgr::PutIntVect",    "YKxTranscriptMgr::PutInt64Vect"};
 
 // Finds the argument of the given type code and hands it to `decode`, which
 // stores the value and answers whether it could.
@@ -285,7 +317,7 @@ template <class Decode>
 ZOxResult getArgument(const char* call, const std::wstring& text, const std::wstring& name,
                       wchar_t code, Decode decode) {
   if (standin::detail::ShouldFail(callName(call))) return ZOX_ERROR_RESULT(YKX_E_CALL_FAILED);
-  std::optional<Line> line = parseLine(text);
+  const std::optional<Line>& line = parsed(text);
   if (!line) return ZOX_ERROR_RESULT(YKX_E_BAD_LINE);
   const Argument* argument = findArgument(*line, name);
   if (!argument) return ZOX_ERROR_RESULT(YKX_E_NO_ARGUMENT);
@@ -328,8 +360,8 @@ auto storeList(std::vector<Number>& value) {
 }  // namespace
 
 bool YKxTranscriptMgr::ArgumentExists(const std::wstring& line, const std::wstring& name) const {
-  std::optional<Line> parsed = parseLine(line);
-  return parsed && findArgument(*parsed, name);
+  const std::optional<Line>& arguments = parsed(line);
+  return arguments && findArgument(*arguments, name);
 }
 
 ZOxResult YKxTranscriptMgr::GetBool(const std::wstring& line, const std::wstring& name,
@@ -427,6 +459,8 @@ ZOxResult YKxTranscriptMgr::PutInt64Vect(std::wstring& line, const std::wstring&
   return putArgument("PutInt64Vect", line, name, kInt64List, formatList(value));
 }
 
+const standin::detail::FailurePoint g_failsBeginAppRequest("YKxTranscriptMgr::BeginAppRequest");
+
 ZOxResult YKxTranscriptMgr::BeginAppRequest(std::wstring& request) {
   if (standin::detail::ShouldFail("YKxTranscriptMgr::BeginAppRequest"))
     return ZOX_ERROR_RESULT(YKX_E_CALL_FAILED);
@@ -435,6 +469,8 @@ ZOxResult YKxTranscriptMgr::BeginAppRequest(std::wstring& request) {
   request.clear();
   return ZOxResult();
 }
+
+const standin::detail::FailurePoint g_failsPutAppRequestName("YKxTranscriptMgr::PutAppRequestName");
 
 ZOxResult YKxTranscriptMgr::PutAppRequestName(std::wstring& request, const std::wstring& name) {
   if (standin::detail::ShouldFail("YKxTranscriptMgr::PutAppRequestName"))
@@ -447,12 +483,14 @@ ZOxResult YKxTranscriptMgr::PutAppRequestName(std::wstring& request, const std::
 }
 
 ZOxResult YKxTranscriptMgr::GetAppRequestName(const std::wstring& line, std::wstring& name) const {
-  std::optional<Line> parsed = parseLine(line);
-  if (!parsed) return ZOX_ERROR_RESULT(YKX_E_BAD_LINE);
-  if (!parsed->requestName) return ZOX_ERROR_RESULT(YKX_E_NO_ARGUMENT);
-  name = *parsed->requestName;
+  const std::optional<Line>& arguments = parsed(line);
+  if (!arguments) return ZOX_ERROR_RESULT(YKX_E_BAD_LINE);
+  if (!arguments->requestName) return ZOX_ERROR_RESULT(YKX_E_NO_ARGUMENT);
+  name = *arguments->requestName;
   return ZOxResult();
 }
+
+const standin::detail::FailurePoint g_failsEndAppRequest("YKxTranscriptMgr::EndAppRequest");
 
 ZOxResult YKxTranscriptMgr::EndAppRequest(std::wstring& /*request*/) {
   if (standin::detail::ShouldFail("YKxTranscriptMgr::EndAppRequest"))
@@ -461,6 +499,8 @@ ZOxResult YKxTranscriptMgr::EndAppRequest(std::wstring& /*request*/) {
   m_inAppRequest = false;
   return ZOxResult();
 }
+
+const standin::detail::FailurePoint g_failsWriteLine("YKxTranscriptMgr::WriteLine");
 
 ZOxResult YKxTranscriptMgr::WriteLine(const std::wstring& line) {
   if (standin::detail::ShouldFail("YKxTranscriptMgr::WriteLine"))
@@ -472,17 +512,17 @@ ZOxResult YKxTranscriptMgr::WriteLine(const std::wstring& line) {
 
 bool YKxTranscriptMgr::IsRefRegistered(const NHeRef<NHeIDed>& ref) const {
   std::uint64_t serial = ref.GetSerial();
-  if (serial == 0) return false;
-  for (const Registration& registration : m_refs)
-    if (registration.serial == serial) return true;
-  return false;
+  return serial != 0 && m_registeredSerials.count(serial) != 0;
 }
+
+const standin::detail::FailurePoint g_failsRegisterRef("YKxTranscriptMgr::RegisterRef");
 
 ZOxResult YKxTranscriptMgr::RegisterRef(const NHeRef<NHeIDed>& ref, LONG requestId, int kind) {
   if (standin::detail::ShouldFail("YKxTranscriptMgr::RegisterRef"))
     return ZOX_ERROR_RESULT(YKX_E_CALL_FAILED);
   if (!ref.HasTarget() || IsRefRegistered(ref)) return ZOX_ERROR_RESULT(YKX_E_REF_REGISTRATION);
   m_refs.push_back(Registration{ref.GetSerial(), requestId, kind});
+  m_registeredSerials.insert(ref.GetSerial());
   return ZOxResult();
 }
 

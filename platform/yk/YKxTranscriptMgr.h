@@ -18,6 +18,9 @@
 // Argument names may hold blanks and keep their case; they are looked up
 // exactly. A name may occur more than once; Get reads the first.
 //
+// A line's arguments are read one call at a time; the line read last on a
+// thread is kept parsed, so reading all of a long line parses it once.
+//
 // Failures: a Get of an absent argument, of an argument of another type, or on a
 // line that does not parse fails and leaves the value alone. Every call that
 // returns a ZOxResult can be made to fail as "YKxTranscriptMgr::<call>".
@@ -28,6 +31,7 @@
 //  3. EndAppRequest(request); WriteLine(request) records the line.
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/nhe/NHeIDed.h"
@@ -102,7 +106,8 @@ class YKxTranscriptMgr {
 
   bool m_inAppRequest = false;
   std::vector<std::wstring> m_writtenLines;
-  std::vector<Registration> m_refs;
+  std::vector<Registration> m_refs;  // in the order registered
+  std::unordered_set<std::uint64_t> m_registeredSerials;
   LONG m_nextRefRequestId = 1;
   LONG m_replayBuildNumber = 0;
   std::wstring m_replayFileName;

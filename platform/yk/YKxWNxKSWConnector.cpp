@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/YkControls.h"
 
 namespace {
@@ -34,6 +35,8 @@ bool remove(const YKxWNxKSWConnector* connector) {
 YKxWNxKSWConnector::~YKxWNxKSWConnector() {
   if (remove(this)) journal("Destroy registered", *this);
 }
+
+const standin::detail::FailurePoint g_failsRegister("YKxWNxKSWConnector::Register");
 
 bool YKxWNxKSWConnector::Register() {
   if (standin::detail::ShouldFail("YKxWNxKSWConnector::Register")) return false;

@@ -2,6 +2,7 @@
 
 #include "platform/nhe/NHeSegment.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 
 void YWxExplicitEnv::Initialize() {
   standin::detail::Record("YWxExplicitEnv::Initialize");
@@ -13,6 +14,8 @@ void YWxExplicitEnv::InitializeConstructionFolder() {
   standin::detail::Record("YWxExplicitEnv::InitializeConstructionFolder");
   m_folderInitialized = true;
 }
+
+const standin::detail::FailurePoint g_failsGetRootCollector("YWxExplicitEnv::GetRootCollector");
 
 NHeRef<YWxCollector> YWxExplicitEnv::GetRootCollector() const {
   if (standin::detail::ShouldFail("YWxExplicitEnv::GetRootCollector")) return {};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/win/Stdio.h"
 #include "platform/zox/NQxXmlNode.h"
 #include "platform/zox/NQxXmlReader.h"
@@ -283,6 +284,8 @@ NQxXmlElement::const_iterator NQxXmlElement::find(std::wstring_view name) const 
 
 // --- documents -------------------------------------------------------------
 
+const standin::detail::FailurePoint g_failsLoad("NQxXmlElement::load");
+
 bool NQxXmlElement::load(const std::wstring& path, std::wstring* error) {
   NQxXmlNameIndex::NewEdition();  // the node is renamed in place
   NQxXmlNode& node = self();
@@ -324,6 +327,8 @@ std::wstring NQxXmlElement::xml() const {
   NQxXmlWriter::Write(self(), out);
   return out;
 }
+
+const standin::detail::FailurePoint g_failsSave("NQxXmlElement::save");
 
 bool NQxXmlElement::save(const std::wstring& path, std::string_view encoding, std::wstring* error,
                          bool byteOrderMark) const {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/ZoxControls.h"
 #include "platform/win/CodePage.h"
 #include "platform/zox/ZOxScopedPrompterDisabler.h"
@@ -57,6 +58,8 @@ std::wstring GetLPResourceDLLPath(const wchar_t* libraryName) {
 }
 
 std::wstring GetTempDirectory() { return winpath::TempFolder(); }
+
+const standin::detail::FailurePoint g_failsCreateDirectoryDeep("ZOxUtil::CreateDirectoryDeep");
 
 ZOxResult CreateDirectoryDeep(const std::wstring& path) {
   if (standin::detail::ShouldFail("ZOxUtil::CreateDirectoryDeep"))

@@ -69,6 +69,11 @@ class MsXmlFixture : public ::testing::Test {
     HRESULT hr = xslt.CoCreateInstance(CLSID_XSLTemplate60, nullptr, 23);
     if (FAILED(hr)) return {hr, {}};
     if (FAILED(hr = xslt->putref_stylesheet(stylesheet))) return {hr, {}};
+    return Transform(xslt, input);
+  }
+  // The same with a template that holds its stylesheet already.
+  static Result Transform(IXSLTemplate* xslt, IXMLDOMDocument* input) {
+    HRESULT hr = S_OK;
     CComPtr<IXSLProcessor> processor;
     if (FAILED(hr = xslt->createProcessor(&processor))) return {hr, {}};
     if (FAILED(hr = processor->put_input(CComVariant(static_cast<IDispatch*>(input))))) return {hr, {}};

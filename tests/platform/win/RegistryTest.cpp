@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -182,6 +183,32 @@ TEST_F(Registry, ChangesReachTheFileWhenTheLastKeyClosesOrOnFlush) {
   EXPECT_EQ(InFile({}, L"Top"), 3u);
   ASSERT_EQ(RegDeleteValueW(HKEY_CURRENT_USER, L"Top"), ERROR_SUCCESS);
   EXPECT_EQ(InFile({}, L"Top"), std::nullopt);
+}
+
+TEST_F(Registry, ReadAndDeleteFailOnDemandAndLeaveTheValue) {
+  HKEY key = create(L"Software");
+  ASSERT_TRUE(ZOxPref_Reg::Write(key, L"X", LONG{7}));
+  DWORD data = 0;
+  auto query = [key, &data] {
+    DWORD type = 0, bytes = sizeof data;
+    data = 0;
+    return RegQueryValueExW(key, L"X", nullptr, &type, reinterpret_cast<BYTE*>(&data), &bytes);
+  };
+  const struct Case {
+    const char* call;
+    std::function<LONG()> run;
+  } cases[] = {
+      {"RegQueryValueExW", query},
+      {"RegDeleteValueW", [key] { return RegDeleteValueW(key, L"X"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    standin::FailNext(c.call);
+    EXPECT_EQ(c.run(), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(query(), ERROR_SUCCESS);
+    EXPECT_EQ(data, 7u);
+  }
+  RegCloseKey(key);
 }
 
 }  // namespace

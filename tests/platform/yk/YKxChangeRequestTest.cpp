@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/YkControls.h"
 #include "platform/standin/ZoxControls.h"
 #include "platform/yk/YKxNoTxnRequest.h"
@@ -50,6 +51,10 @@ class StepRequest : public YKxChangeRequest {
   std::vector<std::string>& m_steps;
   int& m_destroyed;
 };
+
+// A request class of the test's own declares its failure point as the
+// stand-ins' request classes do.
+const standin::detail::FailurePoint g_failsStepRequest("StepRequest");
 
 class YKxChangeRequests : public ::testing::Test {
  protected:

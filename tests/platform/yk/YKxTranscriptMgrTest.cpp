@@ -169,6 +169,36 @@ TEST_F(YKxTranscript, RepeatedNameReadsTheFirstAndPutRefusesEmptyName) {
   EXPECT_EQ(mgr->PutStringVect(line, L"L", {L"a"}, L"").GetErrorCode(), YKX_E_BAD_ARGUMENT);
 }
 
+// Reads reuse the line parsed last; one edited in place (the same string, the
+// same length) must still be read as it is now.
+TEST_F(YKxTranscript, ALineEditedBetweenReadsIsReadAsItIsNow) {
+  std::wstring line;
+  ASSERT_TRUE(mgr->PutInt(line, L"A", 1).IsSuccess());
+  ASSERT_TRUE(mgr->PutInt(line, L"B", 2).IsSuccess());
+  const struct Case {
+    const char* what;
+    void (*edit)(std::wstring&);
+    const wchar_t* name;
+    unsigned code;  // 0: reads `value`
+    int value;
+  } cases[] = {
+      {"as written", [](std::wstring&) {}, L"B", 0, 2},
+      {"a digit changed", [](std::wstring& l) { l.back() = L'7'; }, L"B", 0, 7},
+      {"a name changed", [](std::wstring& l) { l[l.find(L"\"B\"") + 1] = L'C'; }, L"B", YKX_E_NO_ARGUMENT, 0},
+      {"the changed name", [](std::wstring&) {}, L"C", 0, 7},
+      {"a type changed", [](std::wstring& l) { l[l.find(L":i=7") + 1] = L'l'; }, L"C", YKX_E_WRONG_ARGUMENT_TYPE, 0},
+      {"broken", [](std::wstring& l) { l.front() = L' '; }, L"A", YKX_E_BAD_LINE, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.edit(line);
+    int value = -1;
+    const ZOxResult result = mgr->GetInt(line, c.name, value);
+    EXPECT_EQ(result.IsSuccess() ? 0u : static_cast<unsigned>(result.GetErrorCode()), c.code);
+    EXPECT_EQ(value, c.code ? -1 : c.value);
+  }
+}
+
 TEST_F(YKxTranscript, AppRequestIsBuiltWrittenAndReadBack) {
   std::wstring request = L"left over";
   ASSERT_TRUE(mgr->BeginAppRequest(request).IsSuccess());
@@ -221,7 +251,17 @@ TEST_F(YKxTranscript, ReferencesRegisterOnceUnderRequestIds) {
   EXPECT_EQ(mgr->RegisterRef(ref, 2, 1).GetErrorCode(), YKX_E_REF_REGISTRATION);
   EXPECT_EQ(mgr->RegisterRef(NHeRef<NHeIDed>(), 2, 1).GetErrorCode(), YKX_E_REF_REGISTRATION);
   EXPECT_EQ(mgr->GetNextRefRequestId(), 2);
-  const std::vector<standin::RegisteredRef> expected = {{thing->GetSerial(), 1, 1}};
+  std::vector<standin::RegisteredRef> expected = {{thing->GetSerial(), 1, 1}};
+  EXPECT_EQ(standin::RegisteredRefs(), expected);
+
+  // Registrations read back in the order made, whatever the serials.
+  Thing* later[] = {db.GetMainSegment()->Create<Thing>(), db.GetMainSegment()->Create<Thing>()};
+  for (Thing* t : {later[1], later[0]}) {
+    EXPECT_FALSE(mgr->IsRefRegistered(NHeRef<NHeIDed>(t)));
+    ASSERT_TRUE(mgr->RegisterRef(NHeRef<NHeIDed>(t), 3, 2).IsSuccess());
+    EXPECT_TRUE(mgr->IsRefRegistered(NHeRef<NHeIDed>(t)));
+    expected.push_back({t->GetSerial(), 3, 2});
+  }
   EXPECT_EQ(standin::RegisteredRefs(), expected);
 }
 
