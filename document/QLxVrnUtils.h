@@ -8,6 +8,7 @@
 
 #include "platform/com/CComBSTR.h"
 #include "platform/com/CComVariant.h"
+#include "document/DocDefaultStyleInfo.h"
 #include "platform/hyge/HyGeVector3d.h"
 #include "platform/kernel/PYxTypes.h"
 #include "platform/nhe/NHeRef.h"
@@ -21,6 +22,11 @@ class HJxAssmDoc;
 class KNxTranslatorCreateIFOHelper;
 class KYxPartDoc;
 class NameValueMap;
+class NQxLustrinAssetPtr;
+class WLxMaterial;
+class YKxMaterialStyle;
+class YKxRenderingStyle;
+class YKxStyle;
 class NHeIDed;
 class QLxOptionsManager;
 class YKxSceneDoc;
@@ -130,4 +136,59 @@ class QLxVrnUtils {
   // --- host preferences ----------------------------------------------------------
   // The part preference that enables the construction environment.
   static bool IsConstructionEnvironmentEnabled();
+  // --- colours and styles ---------------------------------------------------------
+  // Styles are reached through the document's styles interface; a document
+  // without it, or without the collection asked for, finds nothing. Filter 0
+  // asks a collection for its own styles, 2 for its own and then its library's.
+  //
+  // The one colour a rendering style shows, as red, green, blue and alpha:
+  // a textured style's tinted texture average (QLxColorWithTexture); else from
+  // its render attributes, a base colour from the ambient, diffuse and
+  // emissive colours blended towards the specular colour above shininess 50,
+  // with the transparency as alpha. False (0, 0, 0, 1) for a null style or one
+  // that is not a material.
+  static bool GetColorFromRenderStyle(YKxRenderingStyle* style, double& red, double& green, double& blue,
+                                      double& alpha);
+  // Two materials show the same colour when each diffuse channel, as an 8-bit
+  // value rounded to nearest (channel * 255 + 0.5, in single precision), is equal.
+  static bool IsSameColor(const WLxMaterial& first, const WLxMaterial& second);
+  // Appends the own styles of the document's rendering collection.
+  static void GetDocStylesVector(YKxSceneDoc* document, std::vector<YKxStyle*>& styles);
+  // The document's rendering (true) or material collection, and the names of
+  // its own styles appended to info.names.
+  static void GetDocDefaultStyleInfo(YKxSceneDoc* document, DocDefaultStyleInfo& info, bool rendering);
+  // The first style whose name is `name`, else whose internal name (without
+  // trailing line feeds) is `name`, else "1:" + `name`, all ignoring case;
+  // `style` is untouched when none is.
+  static void GetStyleByName(const std::wstring& name, const std::vector<YKxStyle*>& styles, YKxStyle** style);
+  // The document's rendering style of the name (own first, then library);
+  // empty for a null document or an empty name.
+  static NHeRef<YKxRenderingStyle> GetRenderingStyleByName(YKxSceneDoc* document, const std::wstring& name);
+  // A rendering style of the material's colour: the document's part style, or
+  // the first untextured style of the collection, when either has the same
+  // colour; else the style of a free name: `name` (or the default appearance
+  // name), followed by 1, 2, ... while an own style has it, ignoring case. A
+  // library style of that name is given as it is; otherwise a new one is made
+  // and added. Empty for "not a material" and without a rendering collection.
+  static NHeRef<YKxRenderingStyle> ProcessRenderStyleOnDoc(YKxSceneDoc* document, const CString& name,
+                                                           const WLxMaterial& material);
+  // A rendering style of the appearance asset: the first of `name` (or the
+  // default appearance name), name1, name2, ... that no own style has
+  // (ignoring case) or whose style holds the same asset. A new style is made
+  // for a free name, the asset instance renamed to it first when its name
+  // differs. Empty without a rendering collection or when creation fails.
+  static NHeRef<YKxRenderingStyle> ProcessRenderStyleOnDoc(YKxSceneDoc* document, const CString& name,
+                                                           NQxLustrinAssetPtr& asset);
+  // A material style of the document, cached into it when it is a library
+  // style. With findOnly, only an existing style of `name` is given. Otherwise
+  // a style of `name` (or the default material name) is found, cached or, when
+  // neither works, made and added; then each property given (non-null) is
+  // written in the order of the arguments.
+  static NHeRef<YKxMaterialStyle> ProcessMaterialStyleOnDoc(YKxSceneDoc* document, const CString& name,
+                                                            const double* density, const double* youngsModulus,
+                                                            const double* poissonsRatio, const double* specificHeat,
+                                                            const double* linearExpansion,
+                                                            const double* thermalConductivity,
+                                                            const double* yieldStrength,
+                                                            const double* ultimateTensileStrength, bool findOnly);
 };

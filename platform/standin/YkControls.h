@@ -19,6 +19,7 @@
 // A document's units, file representation and design data: KnControls.h; its
 // OLE folder and design views: HvControls.h; its scene: JpControls.h; its
 // update interface: WnControls.h; its automation object: AutomationControls.h.
+// Its styles are below (Styles); appearance assets: LustrinControls.h.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,9 +29,14 @@
 #include "platform/kernel/PYxTypes.h"
 #include "platform/standin/Controls.h"
 #include "platform/win/WinTypes.h"
+#include "platform/wl/WLxImage.h"
+#include "platform/wl/WLxMaterial.h"
 #include "platform/yk/HJxAssmDoc.h"
 #include "platform/yk/KYxPartDoc.h"
+#include "platform/yk/YKxMaterialStyle.h"
+#include "platform/yk/YKxRenderingStyle.h"
 #include "platform/yk/YKxSceneDoc.h"
+#include "platform/yk/YKxStylesCollection.h"
 #include "platform/zox/ZOxGUID.h"
 
 namespace standin {
@@ -128,5 +134,31 @@ void SetFutureVersionSupported(bool supported);
 // --- Connectors -------------------------------------------------------------------
 // Names of the registered connectors, in registration order.
 std::vector<std::wstring> RegisteredConnectors();
+
+// --- Styles -----------------------------------------------------------------------
+//   YKxStylesCollection* looks = standin::RenderingStyles(doc);
+//   standin::AddRenderingStyle(looks, L"Red", WLxMaterial(WLxColor(1, 0, 0)));
+//   standin::AddLibraryStyle(standin::MaterialStyles(doc), L"Steel");
+// Styles made here are not journaled. A document's styles go with it.
+// Gives the document its styles interface, without collections.
+void SetStylesInterface(YKxSceneDoc* document);
+// The document's rendering or material collection, made in the document's
+// segment (with the styles interface) on the first ask.
+YKxStylesCollection* RenderingStyles(YKxSceneDoc* document);
+YKxStylesCollection* MaterialStyles(YKxSceneDoc* document);
+// An own (cached) style added last to the collection, made in its segment.
+YKxRenderingStyle* AddRenderingStyle(YKxStylesCollection* collection, const std::wstring& name,
+                                     const WLxMaterial& attributes);
+YKxRenderingStyle* AddAssetStyle(YKxStylesCollection* collection, const std::wstring& name,
+                                 const NQxLustrinAssetPtr& asset);
+YKxMaterialStyle* AddMaterialStyle(YKxStylesCollection* collection, const std::wstring& name);
+// A style of the collection's library (not cached), added last to it.
+YKxRenderingStyle* AddLibraryRenderingStyle(YKxStylesCollection* collection, const std::wstring& name,
+                                            const WLxMaterial& attributes);
+YKxMaterialStyle* AddLibraryStyle(YKxStylesCollection* collection, const std::wstring& name);
+void SetInternalName(YKxStyle* style, const std::wstring& internalName);
+// The style's texture: the file name and the picture the host loaded from it.
+void SetTexture(YKxRenderingStyle* style, const std::wstring& fileName, const WLxImage& picture);
+void SetPartRenderingStyle(YKxSceneDoc* document, YKxRenderingStyle* style);
 
 }  // namespace standin

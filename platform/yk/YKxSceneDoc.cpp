@@ -5,6 +5,7 @@
 #include "platform/yk/YKxChangeRequest.h"
 #include "platform/wn/WNxUpdate.h"
 #include "platform/yk/YKxResultCodes.h"
+#include "platform/yk/YKxStyles.h"
 #include "platform/zox/ZOxScopedPrompterDisabler.h"
 
 #include <cstdio>
@@ -69,5 +70,6 @@ BOOL YKxSceneDoc::DoSave(const std::wstring& path, int a, bool passThrough, int 
 
 void* YKxSceneDoc::ExternalQueryInterface(const ZOxGUID& id) {
   if (id == ZOxGuidForWNxUpdate && m_update) return m_update.get();
+  if (id == ZOxGuidForYKxStyles && m_styles) return m_styles.get();
   return nullptr;
 }

@@ -22,6 +22,7 @@
 #include "platform/nhe/NHeRef.h"
 #include "platform/pl/PLxEntry.h"
 #include "platform/yk/SmartPtr.h"
+#include "platform/yk/YKxRenderingStyle.h"
 #include "platform/win/WinTypes.h"
 #include "platform/yk/YKxUnitsSystem.h"
 #include "platform/zox/ZOxGUID.h"
@@ -32,12 +33,14 @@ class YKxChangeRequest;
 class KDWxRep;
 class KNxComponent;
 class WNxUpdate;
+class YKxStyles;
 namespace standin::detail {
 struct DocAccess;
 struct DocFileAccess;
 struct DocHostAccess;
 struct DocAutomationAccess;
 struct DocOleAccess;
+struct DocStylesAccess;
 }
 
 enum YKxDocumentType : int {
@@ -108,9 +111,15 @@ class YKxSceneDoc : public NHeIDed {
   // Non-zero on success; fails (0) as "YKxSceneDoc::DoSave".
   BOOL DoSave(const std::wstring& path, int a, bool passThrough, int b, const void* none, DWORD c, int d);
 
-  // The document's interface of the id, or null. Only the update interface
-  // (ZOxGuidForWNxUpdate) exists, once a test gives it (standin::SetUpdateInterface).
+  // The document's interface of the id, or null. The update interface
+  // (ZOxGuidForWNxUpdate) and the styles interface (ZOxGuidForYKxStyles)
+  // exist once a test gives them (standin::SetUpdateInterface,
+  // standin::SetStylesInterface).
   void* ExternalQueryInterface(const ZOxGUID& id);
+
+  // The document's own part rendering style (its style query); empty until a
+  // test sets one (standin::SetPartRenderingStyle).
+  NHeRef<YKxRenderingStyle> GetRenderingStyle() const { return m_partStyle; }
 
   HVxDesignViewMgr& GetDesignViewMgr() { return m_designViews; }
   const HVxDesignViewMgr& GetDesignViewMgr() const { return m_designViews; }
@@ -132,6 +141,7 @@ class YKxSceneDoc : public NHeIDed {
   friend struct standin::detail::DocHostAccess;
   friend struct standin::detail::DocAutomationAccess;
   friend struct standin::detail::DocOleAccess;
+  friend struct standin::detail::DocStylesAccess;
 
   YKxDocumentType m_type;
   YKxDocSubType m_subType = kYKxPlainDocument;
@@ -154,6 +164,8 @@ class YKxSceneDoc : public NHeIDed {
   NQxViewOrientation m_viewOrientation;
   JPxSceneRoot m_sceneRoot;
   std::unique_ptr<WNxUpdate> m_update;
+  std::unique_ptr<YKxStyles> m_styles;
+  NHeRef<YKxRenderingStyle> m_partStyle;
   // The OLE link/embed folder (HVxOleUtil); its entries die with the document.
   PLxFolderEntry m_oleFolder;
   AutomationDocumentHost m_automation{this};

@@ -1,0 +1,44 @@
+#pragma once
+// A document's collection of rendering or of material styles: a stored object
+// in the document's segment, which is where its new styles are made. It holds
+// the document's own styles in the order they were added and, behind them, a
+// style library of styles that are not cached (standin::AddLibraryStyle).
+// Filter values: 0 the own styles; 2 the own styles, then the library's; any
+// other value gives nothing. Name lookups are exact, and by map.
+//  - AddStyle(style) appends an own style; false, with nothing added, for a
+//    null style or a name an own style has. Journaled
+//    "YKxStylesCollection::AddStyle <name>".
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/nhe/NHeIDed.h"
+#include "platform/nhe/NHeRef.h"
+#include "platform/nhe/NHeSegment.h"
+#include "platform/yk/YKxStyle.h"
+
+namespace standin::detail {
+struct StylesAccess;
+}
+
+class YKxStylesCollection : public NHeIDed {
+ public:
+  YKxStylesCollection() = default;
+
+  std::vector<YKxStyle*> GetStyles(int filter) const;
+  std::vector<std::wstring> GetStyleNames(int filter) const;
+  NHeRef<YKxStyle> GetStyleByName(const std::wstring& name, int filter) const;
+  bool AddStyle(YKxStyle* style);
+
+ private:
+  friend struct standin::detail::StylesAccess;
+
+  struct Styles {
+    std::vector<NHeRef<YKxStyle>> ordered;
+    std::unordered_map<std::wstring, NHeRef<YKxStyle>> byName;
+    bool Add(YKxStyle* style);
+  };
+  Styles m_own;
+  Styles m_library;
+  NHeSegment m_librarySegment;  // owns the library's styles
+};
