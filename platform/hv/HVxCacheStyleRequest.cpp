@@ -4,10 +4,14 @@
 #include <iterator>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/YkControls.h"
 #include "platform/yk/YKxMaterialStyle.h"
 #include "platform/yk/YKxSceneDoc.h"
 #include "platform/yk/YKxStyles.h"
+
+const standin::detail::FailurePoint g_failsHVxCacheStyleRequest{"HVxCacheStyleRequest",
+                                                                "HVxCacheStyleRequest::ValidateInputs"};
 
 std::string HVxCacheStyleRequest::GetJournalText() const {
   return std::string(GetRequestName()) + "(style=" +

@@ -3,7 +3,10 @@
 #include <unordered_map>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/LustrinControls.h"
+
+const standin::detail::FailurePoint g_failsRenameAssetInstance("NQxLustrinUtil::RenameAssetInstance");
 
 namespace {
 

@@ -4,8 +4,11 @@
 
 #include "platform/nhe/NHeSegment.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/yk/YKxMaterialStyle.h"
 #include "platform/yk/YKxRenderingStyle.h"
+
+const standin::detail::FailurePoint g_failsStyleCreate{"YKxRenderingStyle::Create", "YKxMaterialStyle::Create"};
 
 using standin::detail::Narrow;
 using standin::detail::Record;
