@@ -1,7 +1,7 @@
 #include "platform/hv/HVxDesignViewRequests.h"
 
-#include "platform/hv/HVxDesignViewMgr.h"
 #include "platform/standin/Controls.h"
+#include "platform/yk/YKxDesignViewManager.h"
 #include "platform/yk/YKxSceneDoc.h"
 
 using standin::detail::Narrow;
@@ -11,7 +11,8 @@ std::string HVxActivateDesignViewRequest::GetJournalText() const {
 }
 
 ZOxResult HVxActivateDesignViewRequest::_Execute(YKxSceneDoc* document) {
-  if (!document->GetDesignViewMgr().ActivateDesignView(m_name)) return ZOX_ERROR_RESULT(HVX_E_NO_DESIGN_VIEW);
+  YKxDesignViewManager* views = document->GetDesignViewManager();
+  if (!views || !views->ActivateDesignView(m_name)) return ZOX_ERROR_RESULT(HVX_E_NO_DESIGN_VIEW);
   return ZOxResult();
 }
 
@@ -20,8 +21,9 @@ std::string HVxNewDesignViewRequest::GetJournalText() const {
 }
 
 ZOxResult HVxNewDesignViewRequest::_Execute(YKxSceneDoc* document) {
-  HVxDesignViewMgr& views = document->GetDesignViewMgr();
-  if (!views.AddDesignView(m_name)) return ZOX_ERROR_RESULT(HVX_E_DESIGN_VIEW_EXISTS);
-  views.ActivateDesignView(m_name);
+  YKxDesignViewManager* views = document->GetDesignViewManager();
+  if (!views) return ZOX_ERROR_RESULT(HVX_E_NO_DESIGN_VIEW);
+  if (!views->AddDesignView(m_name)) return ZOX_ERROR_RESULT(HVX_E_DESIGN_VIEW_EXISTS);
+  views->ActivateDesignView(m_name);
   return ZOxResult();
 }

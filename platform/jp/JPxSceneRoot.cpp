@@ -8,7 +8,7 @@ void JPxSceneRoot::Accept(JPxBoundsVisitor& visitor) const {
 
 bool JPxSceneRoot::FitCamera(WLxCamera& camera) const {
   if (standin::detail::ShouldFail("JPxSceneRoot::FitCamera")) return false;
-  WLxGraphicsContext context;
+  JPxGraphicsContext context;
   JPxBoundsVisitor visitor(context);
   Accept(visitor);
   const HyGeBox3d& bounds = visitor.GetBounds();

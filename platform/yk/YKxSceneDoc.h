@@ -13,7 +13,6 @@
 #include <string>
 
 #include "platform/automation/AutomationDocumentHost.h"
-#include "platform/hv/HVxDesignViewMgr.h"
 #include "platform/jp/JPxSceneRoot.h"
 #include "platform/kn/KNxUnitManager.h"
 #include "platform/jp/NQxViewOrientation.h"
@@ -23,6 +22,8 @@
 #include "platform/pl/PLxEntry.h"
 #include "platform/yk/SmartPtr.h"
 #include "platform/win/WinTypes.h"
+#include "platform/yk/YKxDesignViewManager.h"
+#include "platform/yk/YKxInterfaceSet.h"
 #include "platform/yk/YKxUnitsSystem.h"
 #include "platform/zox/ZOxGUID.h"
 #include "platform/zox/ZOxResult.h"
@@ -31,7 +32,6 @@ struct IDispatch;
 class YKxChangeRequest;
 class KDWxRep;
 class KNxComponent;
-class WNxUpdate;
 namespace standin::detail {
 struct DocAccess;
 struct DocFileAccess;
@@ -108,16 +108,18 @@ class YKxSceneDoc : public NHeIDed {
   // Non-zero on success; fails (0) as "YKxSceneDoc::DoSave".
   BOOL DoSave(const std::wstring& path, int a, bool passThrough, int b, const void* none, DWORD c, int d);
 
-  // The document's interface of the id, or null. Only the update interface
-  // (ZOxGuidForWNxUpdate) exists, once a test gives it (standin::SetUpdateInterface).
-  void* ExternalQueryInterface(const ZOxGUID& id);
+  // The document's interfaces (YKxInterfaceSet.h).
+  YKx::InterfaceSet* GetInterfaceSet() { return &m_interfaces; }
 
-  HVxDesignViewMgr& GetDesignViewMgr() { return m_designViews; }
-  const HVxDesignViewMgr& GetDesignViewMgr() const { return m_designViews; }
+  // The document's design views; null for a document without any
+  // (standin::RemoveDesignViewManager).
+  YKxDesignViewManager* GetDesignViewManager() { return m_designViews.get(); }
+  const YKxDesignViewManager* GetDesignViewManager() const { return m_designViews.get(); }
   // The view orientation of the home view, read and written whole.
   void GetViewOrientation(NQxViewOrientation& orientation) const { orientation = m_viewOrientation; }
   void SetViewOrientation(const NQxViewOrientation& orientation) { m_viewOrientation = orientation; }
-  // The scene graph's root (empty until a test adds boxes: standin::AddSceneBox).
+  // The scene graph's root, the document's root scene node (empty until a test
+  // adds boxes: standin::AddSceneBox).
   JPxSceneRoot* GetSceneRoot() { return &m_sceneRoot; }
 
   // The document's automation object (platform/automation/AutomationDocument.h),
@@ -150,10 +152,10 @@ class YKxSceneDoc : public NHeIDed {
   bool m_hasView = false;
   bool m_translatedFromAddIn = false;
   bool m_docFlag = false;
-  HVxDesignViewMgr m_designViews;
+  std::unique_ptr<YKxDesignViewManager> m_designViews;
   NQxViewOrientation m_viewOrientation;
   JPxSceneRoot m_sceneRoot;
-  std::unique_ptr<WNxUpdate> m_update;
+  YKx::InterfaceSet m_interfaces;
   // The OLE link/embed folder (HVxOleUtil); its entries die with the document.
   PLxFolderEntry m_oleFolder;
   AutomationDocumentHost m_automation{this};
