@@ -14,12 +14,11 @@ bool QLxGlobalViewVisibilityFilter::Accept(const NHeRef<YKxDesignViewModifier>& 
   if (!modifier.HasTarget()) return false;
   if (modifier->GetType() != kGlobalVisibilityTypeOther && modifier->GetType() != kGlobalVisibilityType)
     return false;
-  NHeRef<HVxWeldSymbolNode> weld(m_node);
-  if (NHeRef<HVxDVGlobalWorkGeomVisModifier> workGeometry(modifier); workGeometry.HasTarget()) {
+  const auto* weld = dynamic_cast<const HVxWeldSymbolNode*>(m_node.GetTarget());
+  if (const auto* workGeometry = dynamic_cast<const HVxDVGlobalWorkGeomVisModifier*>(modifier.GetTarget())) {
     if (!m_node.HasTarget()) return true;
-    if (weld.HasTarget() && !weld->IsDumbWeldingSymbol()) return false;
+    if (weld && !weld->IsDumbWeldingSymbol()) return false;
     if (QLxDesignViewUtils::IsNodeOfObjectKind(workGeometry->GetObjectKind(), m_node)) return true;
   }
-  NHeRef<HJxDVGlobalWeldSymbolVisModifier> weldModifier(modifier);
-  return weldModifier.HasTarget() && (!m_node.HasTarget() || weld.HasTarget());
+  return dynamic_cast<const HJxDVGlobalWeldSymbolVisModifier*>(modifier.GetTarget()) && (!m_node.HasTarget() || weld);
 }

@@ -30,8 +30,9 @@ bool YKxDesignView::RemoveModifier(const NHeRef<YKxDesignViewModifier>& modifier
 
 void YKxDesignView::Accept(YKxDesignViewVisitor& visitor, bool flag) {
   m_lastAcceptFlag = flag;
-  const std::vector<NHeRef<YKxDesignViewModifier>> modifiers = m_modifiers;
-  for (const NHeRef<YKxDesignViewModifier>& modifier : modifiers) {
+  // By index: a visit that adds or removes modifiers leaves the walk valid.
+  for (std::size_t i = 0; i < m_modifiers.size(); ++i) {
+    const NHeRef<YKxDesignViewModifier>& modifier = m_modifiers[i];
     if (!modifier.HasTarget()) continue;
     if (visitor.GetFilter() && !visitor.GetFilter()->Accept(modifier)) continue;
     if (visitor.Visit(modifier)) return;
