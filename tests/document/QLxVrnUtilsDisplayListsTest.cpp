@@ -16,7 +16,7 @@ const WLxColor kBlue(0.0f, 0.0f, 1.0f, 1.0f);
 const WLxLineStyle kDashed(NQxLineStyleEnum::kFirstPattern, 2.0f);
 const WLxLineStyle kDotted(NQxLineStyleEnum::kLastPattern, 0.5f, 3.0f);
 
-// outer list > inner list > item; `where` says which one holds the attributes.
+// outer list > inner list > item: which of them holds the attributes.
 enum class Holder { Item, Parent, ListAbove, Nowhere };
 
 TEST_F(DisplayLists, ColourAndLineStyleComeFromTheNearestHolder) {
