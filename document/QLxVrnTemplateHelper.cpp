@@ -8,6 +8,7 @@
 #include "platform/yk/KYxPartDoc.h"
 #include "platform/yk/SmartPtr.h"
 #include "platform/yk/YKxDocManager.h"
+#include "platform/yk/YKxDesignViewManager.h"
 #include "platform/yk/YKxDocTemplate.h"
 #include "platform/zox/ZOx.h"
 
@@ -77,7 +78,8 @@ KYxPartDoc* QLxVrnTemplateHelper::CreatePartDoc(bool flag) {
   if (!document) return nullptr;
   unregisterPendingOpening();
   setUpNewDocument(document);
-  if (document->GetDesignViewMgr().IsMasterActive()) return document;
+  const YKxDesignViewManager* views = document->GetDesignViewManager();
+  if (!views || views->IsMasterActive()) return document;
   // The document is returned whether or not the master view could be activated.
   SmartPtr<HVxActivateDesignViewRequest> activate(
       new HVxActivateDesignViewRequest(ZOx::LoadZOxMessage(kMasterDesignViewNameId), 0));

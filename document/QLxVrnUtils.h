@@ -9,6 +9,16 @@
 #include "platform/com/CComBSTR.h"
 #include "platform/com/CComVariant.h"
 #include "document/DocDefaultStyleInfo.h"
+#include "document/QLxViewTypeEnum.h"
+#include "platform/jp/JPxDisplayListItem.h"
+#include "platform/jp/JPxSceneNode.h"
+#include "platform/jp/JPxScenePath.h"
+#include "platform/kn/KNxNode.h"
+#include "platform/kn/KNxNodes.h"
+#include "platform/kn/KNxOccurrencePath.h"
+#include "platform/kn/KNxPassiveOccPath.h"
+#include "platform/wl/WLxColor.h"
+#include "platform/wl/WLxLineStyle.h"
 #include "platform/hyge/HyGeVector3d.h"
 #include "platform/kernel/PYxTypes.h"
 #include "platform/nhe/NHeRef.h"
@@ -132,6 +142,41 @@ class QLxVrnUtils {
   // a null document (outputs untouched).
   static bool GetHomeViewProps(YKxSceneDoc* document, HyGeVector3d& up, HyGePoint3d& eye, HyGePoint3d& target,
                                double& width, double& height, WLxCamera::EProjection& projection);
+
+  // --- visibility -----------------------------------------------------------------
+  // Whether the scene path is visible in the document's active design view, as
+  // the assembly design-view utility judges; false without a document, utility
+  // or design views.
+  static bool IsVisible(YKxSceneDoc* document, const JPxScenePath& path);
+  // By the node's own visibility for kQLxViewByNodeVisibility; otherwise as the
+  // design-view utility judges the node at the passive path in the document's
+  // active view (when `useActiveView` is set and the document is a part or an
+  // assembly with design views) or in no view.
+  static bool IsEntityVisible(YKxSceneDoc* document, const KNxPassiveOccPath& path, const NHeRef<KNxNode>& node,
+                              QLxViewTypeEnum viewType, bool useActiveView);
+  // The node's visibility attribute; a node without one is visible.
+  static bool SceneNodeIsVisible(const NHeRef<JPxSceneNode>& node);
+
+  // --- display lists ------------------------------------------------------------------
+  // The nearest colour (line style) attribute of the item or of its parents;
+  // black with alpha 1 (a default line style) when there is none.
+  static WLxColor GetDisplayListItemColor(const NHeRef<JPxDisplayListItem>& item);
+  static WLxLineStyle GetDisplayListItemLineStyle(const NHeRef<JPxDisplayListItem>& item);
+  // Pushes a new attribute onto the item's own stack; older ones stay below it.
+  static void SetDisplayListItemColor(const NHeRef<JPxDisplayListItem>& item, const WLxColor& colour);
+  static void SetDisplayListItemLineStyle(const NHeRef<JPxDisplayListItem>& item, const WLxLineStyle& style);
+
+  // --- document changes -------------------------------------------------------------
+  // Each executes one host request on the document; a path whose top node is
+  // of no selectable kind, or that shows no occurrence, changes nothing. Only
+  // SetPartFeaturesVisibility reports the request's result (true for success).
+  static void SetFeatureColor(HJxAssmDoc* document, const JPxScenePath& path, const std::wstring& styleName);
+  static void SetFeatureVisibility(HJxAssmDoc* document, const JPxScenePath& path, bool visible);
+  static void SetInstanceColor(YKxSceneDoc* document, const std::wstring& styleName,
+                               const KNxOccurrencePath& occurrence);
+  static void SetInstanceColor(YKxSceneDoc* document, const std::wstring& styleName, const JPxScenePath& path);
+  static void SetInstanceVisibility(HJxAssmDoc* document, const JPxScenePath& path, bool visible);
+  static bool SetPartFeaturesVisibility(KYxPartDoc* document, const KNxNodes& nodes, bool visible);
 
   // --- host preferences ----------------------------------------------------------
   // The part preference that enables the construction environment.

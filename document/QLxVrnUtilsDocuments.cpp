@@ -135,7 +135,7 @@ void QLxVrnUtils::SetEditRep(YKxSceneDoc* document) {
 
 void QLxVrnUtils::UpdateAsmDocDataBase(HJxAssmDoc* document) {
   if (!document) return;
-  auto* update = static_cast<WNxUpdate*>(document->ExternalQueryInterface(ZOxGuidForWNxUpdate));
+  auto* update = static_cast<WNxUpdate*>(document->GetInterfaceSet()->QueryInterface(ZOxGuidForWNxUpdate));
   if (update && update->GetState()) update->Update(16);
 }
 

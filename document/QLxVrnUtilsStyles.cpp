@@ -25,7 +25,7 @@ constexpr int kNewStyleEditFlag = 0;
 
 // The one way to the document's styles interface.
 YKxStyles* stylesInterfaceOf(YKxSceneDoc* document) {
-  return document ? static_cast<YKxStyles*>(document->ExternalQueryInterface(ZOxGuidForYKxStyles)) : nullptr;
+  return document ? static_cast<YKxStyles*>(document->GetInterfaceSet()->QueryInterface(ZOxGuidForYKxStyles)) : nullptr;
 }
 
 std::wstring folded(const std::wstring& text) {

@@ -5,7 +5,7 @@
 #include "platform/jp/JPxSceneClientContext.h"
 #include "platform/jp/JPxSceneRoot.h"
 #include "platform/jp/NQxViewOrientation.h"
-#include "platform/wl/WLxGraphicsContext.h"
+#include "platform/jp/JPxGraphicsContext.h"
 #include "platform/yk/YKxSceneDoc.h"
 
 namespace {
@@ -19,7 +19,7 @@ void QLxVrnUtils::SetViewOrientation(YKxSceneDoc* document) {
   document->GetViewOrientation(orientation);
   JPxSceneRoot* root = document->GetSceneRoot();
 
-  WLxGraphicsContext context;
+  JPxGraphicsContext context;
   JPxBoundsVisitor visitor(context);
   if (root) root->Accept(visitor);
   const HyGeBox3d& bounds = visitor.GetBounds();
@@ -55,7 +55,8 @@ bool QLxVrnUtils::GetHomeViewProps(YKxSceneDoc* document, HyGeVector3d& up, HyGe
   if (!document) return false;
   NQxViewOrientation orientation;
   document->GetViewOrientation(orientation);
-  WLxCamera camera = JPxSceneClientContext::Get().GetDefaultGraphicsContext().GetCamera();
+  const WLxWorldCamera* current = JPxSceneClientContext::Get().GetDefaultGraphicsContext().GetCamera();
+  WLxCamera camera = current ? WLxCamera(*current) : WLxCamera();
   projection = camera.GetProjectionType();
 
   bool askDesignView = !orientation.IsHomeViewSetByUser();

@@ -20,7 +20,7 @@ std::string HVxCacheStyleRequest::GetJournalText() const {
 
 ZOxResult HVxCacheStyleRequest::_Execute(YKxSceneDoc* document) {
   NHeRef<YKxMaterialStyle> library(m_style);
-  auto* styles = document ? static_cast<YKxStyles*>(document->ExternalQueryInterface(ZOxGuidForYKxStyles)) : nullptr;
+  auto* styles = document ? static_cast<YKxStyles*>(document->GetInterfaceSet()->QueryInterface(ZOxGuidForYKxStyles)) : nullptr;
   YKxStylesCollection* collection = styles ? styles->GetDefaultStylesCollection(false, 1) : nullptr;
   if (!library.HasTarget() || library->IsCached() || !collection) return ZOX_ERROR_RESULT(HVX_E_CANNOT_CACHE_STYLE);
   auto* copy = collection->GetSegment()->Create<YKxMaterialStyle>(library->GetName(), true);

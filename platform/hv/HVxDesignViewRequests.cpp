@@ -1,8 +1,8 @@
 #include "platform/hv/HVxDesignViewRequests.h"
 
-#include "platform/hv/HVxDesignViewMgr.h"
 #include "platform/standin/Controls.h"
 #include "platform/standin/FailurePoint.h"
+#include "platform/yk/YKxDesignViewManager.h"
 #include "platform/yk/YKxSceneDoc.h"
 
 // Execute and ValidateInputs fail by the request's class name (see YKxChangeRequest.h).
@@ -18,7 +18,8 @@ std::string HVxActivateDesignViewRequest::GetJournalText() const {
 }
 
 ZOxResult HVxActivateDesignViewRequest::_Execute(YKxSceneDoc* document) {
-  if (!document->GetDesignViewMgr().ActivateDesignView(m_name)) return ZOX_ERROR_RESULT(HVX_E_NO_DESIGN_VIEW);
+  YKxDesignViewManager* views = document->GetDesignViewManager();
+  if (!views || !views->ActivateDesignView(m_name)) return ZOX_ERROR_RESULT(HVX_E_NO_DESIGN_VIEW);
   return ZOxResult();
 }
 
@@ -27,8 +28,9 @@ std::string HVxNewDesignViewRequest::GetJournalText() const {
 }
 
 ZOxResult HVxNewDesignViewRequest::_Execute(YKxSceneDoc* document) {
-  HVxDesignViewMgr& views = document->GetDesignViewMgr();
-  if (!views.AddDesignView(m_name)) return ZOX_ERROR_RESULT(HVX_E_DESIGN_VIEW_EXISTS);
-  views.ActivateDesignView(m_name);
+  YKxDesignViewManager* views = document->GetDesignViewManager();
+  if (!views) return ZOX_ERROR_RESULT(HVX_E_NO_DESIGN_VIEW);
+  if (!views->AddDesignView(m_name)) return ZOX_ERROR_RESULT(HVX_E_DESIGN_VIEW_EXISTS);
+  views->ActivateDesignView(m_name);
   return ZOxResult();
 }

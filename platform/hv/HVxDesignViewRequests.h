@@ -2,7 +2,8 @@
 // The design-view requests of the part and assembly modeling libraries.
 // HVxActivateDesignViewRequest(name, option) makes the named view of the
 // document active (failing with HVX_E_NO_DESIGN_VIEW when it has none);
-// HVxNewDesignViewRequest(name) adds a view of that name and makes it active.
+// HVxNewDesignViewRequest(name) adds a view of that name and makes it active
+// (HVX_E_NO_DESIGN_VIEW for a document without design views).
 // Both are journaled with their arguments, for example
 // "Execute HVxActivateDesignViewRequest(name=Master, 0)".
 #include <string>

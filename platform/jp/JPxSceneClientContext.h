@@ -2,14 +2,14 @@
 // The scene library's client context, one per process: it holds the default
 // graphics context whose camera new views start from. Its projection is
 // orthographic until a test changes the camera (standin::SetDefaultCamera).
-#include "platform/wl/WLxGraphicsContext.h"
+#include "platform/jp/JPxGraphicsContext.h"
 
 class JPxSceneClientContext {
  public:
   static JPxSceneClientContext& Get();
-  WLxGraphicsContext& GetDefaultGraphicsContext() { return m_defaultContext; }
+  JPxGraphicsContext& GetDefaultGraphicsContext() { return m_defaultContext; }
 
  private:
   JPxSceneClientContext() = default;
-  WLxGraphicsContext m_defaultContext;
+  JPxGraphicsContext m_defaultContext;
 };

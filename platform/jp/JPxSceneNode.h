@@ -1,13 +1,19 @@
 #pragma once
-// A node of the host's scene graph (a displayed work feature, for instance). It
-// carries the node id of the design node it shows. Made in the segment that
-// owns it (segment->Create<JPxSceneNode>(nodeId)).
+// A node of the host's scene graph (a displayed body, sketch, work feature,
+// occurrence, ...). It carries the node id of the design node it shows and,
+// optionally, an attribute stack (visibility, slicing, the work feature shown).
+// Made in the segment that owns it (segment->Create<JPxSceneNode>(nodeId));
+// each kind of node is a class of its own deriving from this one.
+#include <memory>
+
+#include "platform/jp/JPxAttributeStack.h"
 #include "platform/nhe/NHeIDed.h"
 #include "platform/win/WinTypes.h"
 
 class JPxSceneNode : public NHeIDed {
  public:
   explicit JPxSceneNode(LONG nodeId) : m_nodeId(nodeId) {}
+  ~JPxSceneNode() override;
 
   LONG GetNodeId() const { return m_nodeId; }
   // Refreshes the node's display; the two values are the host's. Journaled as
@@ -15,7 +21,12 @@ class JPxSceneNode : public NHeIDed {
   void Update(int first, int second);
   int GetUpdateCount() const { return m_updates; }
 
+  // The node's attribute stack; null when it has none, unless `create` asks
+  // for an empty one to be made.
+  JPxAttributeStack* GetAttributeStack(bool create = false);
+
  private:
   LONG m_nodeId;
   int m_updates = 0;
+  std::unique_ptr<JPxAttributeStack> m_attributes;
 };

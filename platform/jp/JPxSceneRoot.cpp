@@ -11,7 +11,7 @@ const standin::detail::FailurePoint g_failsFitCamera("JPxSceneRoot::FitCamera");
 
 bool JPxSceneRoot::FitCamera(WLxCamera& camera) const {
   if (standin::detail::ShouldFail("JPxSceneRoot::FitCamera")) return false;
-  WLxGraphicsContext context;
+  JPxGraphicsContext context;
   JPxBoundsVisitor visitor(context);
   Accept(visitor);
   const HyGeBox3d& bounds = visitor.GetBounds();

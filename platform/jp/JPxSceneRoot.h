@@ -1,7 +1,8 @@
 #pragma once
-// The root of a document's scene graph. The stand-in scene is a list of world
-// boxes, one per displayed object (standin::AddSceneBox); a bounds visitor
-// gathers them.
+// The root of a document's scene graph: the document's root scene node, made
+// with an (empty) attribute stack of its own. The stand-in scene is a list of
+// world boxes, one per displayed object (standin::AddSceneBox); a bounds
+// visitor gathers them.
 //  1. JPxBoundsVisitor visitor(context);  (a new graphics context)
 //  2. root->Accept(visitor);
 //  3. visitor.GetBounds() is the world box of the whole scene (empty for an
@@ -9,16 +10,19 @@
 #include <vector>
 
 #include "platform/hyge/HyGeBox3d.h"
+#include "platform/jp/JPxSceneNode.h"
 #include "platform/wl/WLxCamera.h"
-#include "platform/wl/WLxGraphicsContext.h"
+#include "platform/jp/JPxGraphicsContext.h"
 
 class JPxBoundsVisitor;
 namespace standin::detail {
 struct SceneRootAccess;
 }
 
-class JPxSceneRoot {
+class JPxSceneRoot : public JPxSceneNode {
  public:
+  JPxSceneRoot() : JPxSceneNode(0) { GetAttributeStack(true); }
+
   void Accept(JPxBoundsVisitor& visitor) const;
   const std::vector<HyGeBox3d>& GetWorldBoxes() const { return m_boxes; }
 
@@ -38,12 +42,12 @@ class JPxSceneRoot {
 
 class JPxBoundsVisitor {
  public:
-  explicit JPxBoundsVisitor(WLxGraphicsContext& context) : m_context(context) {}
+  explicit JPxBoundsVisitor(JPxGraphicsContext& context) : m_context(context) {}
   void VisitWorldBox(const HyGeBox3d& box) { m_bounds.addBox(box); }
   const HyGeBox3d& GetBounds() const { return m_bounds; }
-  WLxGraphicsContext& GetContext() const { return m_context; }
+  JPxGraphicsContext& GetContext() const { return m_context; }
 
  private:
-  WLxGraphicsContext& m_context;
+  JPxGraphicsContext& m_context;
   HyGeBox3d m_bounds;
 };

@@ -1,16 +1,17 @@
 #pragma once
-// An occurrence of a component in an assembly. An instance of a file-based
-// component has a file instance (empty for one that is not placed from a file).
+// An occurrence of a component in an assembly: a node of the assembly's tree.
+// An instance of a file-based component has a file instance (empty for one
+// that is not placed from a file).
 #include <utility>
 
 #include "platform/kn/KNxFileInstance.h"
-#include "platform/nhe/NHeIDed.h"
+#include "platform/kn/KNxNode.h"
 #include "platform/nhe/NHeRef.h"
 
-class KNxComponentInstance : public NHeIDed {
+class KNxComponentInstance : public KNxNode {
  public:
-  explicit KNxComponentInstance(NHeRef<KNxFileInstance> fileInstance = {})
-      : m_fileInstance(std::move(fileInstance)) {}
+  explicit KNxComponentInstance(NHeRef<KNxFileInstance> fileInstance = {}, ULONG nodeId = 0)
+      : KNxNode(nodeId), m_fileInstance(std::move(fileInstance)) {}
 
   NHeRef<KNxFileInstance> GetFileInstance() const { return m_fileInstance; }
 

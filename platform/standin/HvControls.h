@@ -12,9 +12,19 @@
 //  3. EmbeddedItems reads the fixed entries back, in folder order.
 // The folder belongs to its document and goes with it (standin::Reset closes
 // every document).
+//
+// Design views (YKxDesignViewManager, YKxDesignView and the modifiers of
+// platform/hv): a test adds views and modifiers through the host's own calls,
+// then says what the host would answer:
+//   auto* visibility = view->GetSegment()->Create<HVxDVOccVisibilityModifier>(passive);
+//   view->AddModifier(visibility);
+//   standin::SetResolvedPath(visibility, path, true);  // its scene path in the document
 #include <string>
 #include <vector>
 
+class JPxScenePath;
+class WLxCamera;
+class YKxDesignViewModifier;
 class YKxSceneDoc;
 
 namespace standin {
@@ -35,5 +45,17 @@ void AddLinkedOleEntry(YKxSceneDoc* doc, const std::wstring& name);
 // The design view (besides the master) that documents made by the templates and
 // the part-document factory start in; empty (the start state): the master.
 void SetNewDocumentActiveDesignView(std::wstring name);
+
+// The document then has no design views at all (GetDesignViewManager is null).
+void RemoveDesignViewManager(YKxSceneDoc* document);
+// No view of the document is active until one is activated again.
+void ClearActiveDesignView(YKxSceneDoc* document);
+// The scene path the modifier resolves to and what the resolving call answers.
+void SetResolvedPath(YKxDesignViewModifier* modifier, const JPxScenePath& path, bool answer);
+// HVxWorkFeatureVisRequest::GetDefaultVisibility of the work-feature kind.
+void SetWorkFeatureDefaultVisibility(int workFeatureKind, bool visible);
+// Gives the document a view whose graphics context has the camera (null: a
+// context without a camera); HVxKJxClientContext::Get(document) answers it.
+void SetDocumentGraphicsCamera(const YKxSceneDoc* document, const WLxCamera* camera);
 
 }  // namespace standin

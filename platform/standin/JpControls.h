@@ -5,7 +5,7 @@
 //   JPxSceneNode* node = standin::AddSceneNode(sketch, kJPxSketch3dTag, 31);
 // A document's home view is its own (YKxSceneDoc::SetViewOrientation). The
 // scene goes with its document (standin::Reset closes every document); the
-// camera and the tag map go at Reset.
+// camera, the tag map and the current view go at Reset.
 #include "platform/hyge/HyGeBox3d.h"
 #include "platform/jp/JPxSceneNode.h"
 #include "platform/nhe/NHeIDed.h"
@@ -23,5 +23,8 @@ void AddSceneBox(YKxSceneDoc* document, const HyGeBox3d& box);
 void SetDefaultCamera(const WLxCamera& camera);
 // A scene node for the object (made in its segment) under the tag type.
 JPxSceneNode* AddSceneNode(NHeIDed* object, int tagType, LONG nodeId);
+// The host's current view (JPxKJxClientContext::Get): none (present false),
+// or one whose graphics context has the camera (null: no camera). None at Reset.
+void SetCurrentGraphicsContext(bool present, const WLxCamera* camera);
 
 }  // namespace standin

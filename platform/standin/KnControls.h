@@ -27,7 +27,14 @@
 #include "platform/yk/YKxSceneDoc.h"
 #include "platform/yk/YKxUnitsSystem.h"
 
+class JPxSceneNode;
+class KNxOccurrencePath;
+
 namespace standin {
+
+// The occurrence HJxPathUtil::PathToPath gives for a scene path ending at the
+// node (the map goes at Reset).
+void MapSceneNodeToOccurrence(const JPxSceneNode* node, const KNxOccurrencePath& occurrence);
 
 // The document's units, which its KNxUnitManager reads afresh on every call.
 void SetUnitsSystem(YKxSceneDoc* document, const YKxUnitsSystem& units);

@@ -6,9 +6,14 @@
 //   standin::UpdateInterfaceCalls(doc);  // the values, in order
 // The update interface belongs to its document and goes with it
 // (standin::Reset closes every document); the platform settings go at Reset.
+// The assembly design-view utility (WNxAssemblyDesignViewUtil) answers from a
+// view's modifiers first, else from what is recorded here (gone at Reset).
+#include <optional>
 #include <string>
 #include <vector>
 
+class JPxSceneNode;
+class KNxPassiveOccPath;
 class YKxSceneDoc;
 
 namespace standin {
@@ -21,5 +26,12 @@ void SetDesktopPlatform(bool available, std::wstring productName = L"", std::wst
 void SetUpdateInterface(YKxSceneDoc* document, bool state);
 // The values the document's update interface was updated with, in order.
 std::vector<int> UpdateInterfaceCalls(YKxSceneDoc* document);
+// The document interface's kind (nullopt: the document has no document interface).
+void SetDocumentInterface(YKxSceneDoc* document, std::optional<int> kind);
+
+// What the assembly design-view utility answers without a modifier that applies.
+void SetScenePathVisibility(const JPxSceneNode* top, bool visible);
+void SetOccurrenceColor(const KNxPassiveOccPath& occurrence, const std::wstring& styleName);
+void SetOccurrenceVisibility(const KNxPassiveOccPath& occurrence, bool visible);
 
 }  // namespace standin

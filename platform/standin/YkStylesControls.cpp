@@ -42,7 +42,6 @@ struct StylesAccess {
 };
 
 struct DocStylesAccess {
-  static std::unique_ptr<YKxStyles>& Styles(YKxSceneDoc* document) { return document->m_styles; }
   static NHeRef<YKxRenderingStyle>& PartStyle(YKxSceneDoc* document) { return document->m_partStyle; }
 };
 
@@ -57,7 +56,7 @@ using detail::StylesAccess;
 YKxStylesCollection* collectionOf(YKxSceneDoc* document, bool rendering) {
   if (!document) return nullptr;
   SetStylesInterface(document);
-  NHeRef<YKxStylesCollection>& collection = StylesAccess::Collection(DocStylesAccess::Styles(document).get(), rendering);
+  NHeRef<YKxStylesCollection>& collection = StylesAccess::Collection(document->GetInterfaceSet()->GetStyles(), rendering);
   if (!collection.HasTarget()) collection = document->GetSegment()->Create<YKxStylesCollection>();
   return collection.GetTarget();
 }
@@ -65,7 +64,8 @@ YKxStylesCollection* collectionOf(YKxSceneDoc* document, bool rendering) {
 }  // namespace
 
 void SetStylesInterface(YKxSceneDoc* document) {
-  if (document && !DocStylesAccess::Styles(document)) DocStylesAccess::Styles(document) = std::make_unique<YKxStyles>();
+  if (document && !document->GetInterfaceSet()->GetStyles())
+    document->GetInterfaceSet()->SetStyles(std::make_unique<YKxStyles>());
 }
 
 YKxStylesCollection* RenderingStyles(YKxSceneDoc* document) { return collectionOf(document, true); }

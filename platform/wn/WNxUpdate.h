@@ -1,5 +1,5 @@
 #pragma once
-// A document's update interface (YKxSceneDoc::ExternalQueryInterface with
+// A document's update interface (YKx::InterfaceSet::QueryInterface with
 // ZOxGuidForWNxUpdate): a state query and an update operation whose value is
 // the host's. Update is journaled "WNxUpdate::Update <value>".
 #include <vector>

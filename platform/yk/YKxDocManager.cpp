@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <memory>
+#include <optional>
 
 #include "platform/standin/Controls.h"
 #include "platform/standin/FailurePoint.h"
@@ -15,7 +16,8 @@
 
 namespace standin::detail {
 struct DocHostAccess {
-  static std::unique_ptr<WNxUpdate>& Update(YKxSceneDoc* document) { return document->m_update; }
+  static YKx::InterfaceSet& Interfaces(YKxSceneDoc* document) { return document->m_interfaces; }
+  static std::unique_ptr<YKxDesignViewManager>& Views(YKxSceneDoc* document) { return document->m_designViews; }
 };
 }  // namespace standin::detail
 
@@ -207,12 +209,21 @@ void SetNewDocumentActiveDesignView(std::wstring name) { state().newDocumentView
 const std::vector<PartDocFactoryCall>& PartDocFactoryCalls() { return state().factoryCalls; }
 
 void SetUpdateInterface(YKxSceneDoc* document, bool updateState) {
-  if (document) detail::DocHostAccess::Update(document) = std::make_unique<WNxUpdate>(updateState);
+  if (document) detail::DocHostAccess::Interfaces(document).SetUpdate(std::make_unique<WNxUpdate>(updateState));
+}
+
+void SetDocumentInterface(YKxSceneDoc* document, std::optional<int> kind) {
+  if (!document) return;
+  detail::DocHostAccess::Interfaces(document).SetDocument(kind ? std::make_unique<WNxDocument>(*kind) : nullptr);
+}
+
+void RemoveDesignViewManager(YKxSceneDoc* document) {
+  if (document) detail::DocHostAccess::Views(document).reset();
 }
 
 std::vector<int> UpdateInterfaceCalls(YKxSceneDoc* document) {
-  if (!document || !detail::DocHostAccess::Update(document)) return {};
-  return detail::DocHostAccess::Update(document)->GetUpdates();
+  WNxUpdate* update = document ? detail::DocHostAccess::Interfaces(document).GetUpdate() : nullptr;
+  return update ? update->GetUpdates() : std::vector<int>();
 }
 
 namespace detail {
@@ -221,8 +232,10 @@ void PrepareNewDocument(YKxSceneDoc* document, bool beingOpened) {
   if (!document) return;
   const std::wstring& view = state().newDocumentView;
   if (!view.empty()) {
-    document->GetDesignViewMgr().AddDesignView(view);
-    document->GetDesignViewMgr().ActivateDesignView(view);
+    if (YKxDesignViewManager* views = document->GetDesignViewManager()) {
+      views->AddDesignView(view);
+      views->ActivateDesignView(view);
+    }
   }
   if (beingOpened) state().beingOpened = NHeRef<YKxSceneDoc>(document);
 }

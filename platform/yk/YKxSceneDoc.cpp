@@ -13,6 +13,8 @@
 YKxSceneDoc::YKxSceneDoc(YKxDocumentType type, const std::wstring& path, const std::wstring& title)
     : m_type(type), m_pathName(path), m_title(title), m_db(std::make_unique<NHeDb>(title)) {
   SetSegment(m_db->GetMainSegment());
+  m_designViews = std::make_unique<YKxDesignViewManager>(m_db->GetMainSegment());
+  m_interfaces.SetDocument(std::make_unique<WNxDocument>(static_cast<int>(type)));
 }
 
 YKxSceneDoc::~YKxSceneDoc() = default;
@@ -66,10 +68,4 @@ BOOL YKxSceneDoc::DoSave(const std::wstring& path, int a, bool passThrough, int 
                           " " + hex + " " + std::to_string(d) + " prompts=" +
                           (ZOxScopedPrompterDisabler::ArePromptsDisabled() ? "off" : "on"));
   return 1;
-}
-
-void* YKxSceneDoc::ExternalQueryInterface(const ZOxGUID& id) {
-  if (id == ZOxGuidForWNxUpdate && m_update) return m_update.get();
-  if (id == ZOxGuidForYKxStyles && m_styles) return m_styles.get();
-  return nullptr;
 }

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "platform/automation/AutomationDocumentHost.h"
-#include "platform/hv/HVxDesignViewMgr.h"
 #include "platform/jp/JPxSceneRoot.h"
 #include "platform/kn/KNxUnitManager.h"
 #include "platform/jp/NQxViewOrientation.h"
@@ -24,6 +23,8 @@
 #include "platform/yk/SmartPtr.h"
 #include "platform/yk/YKxRenderingStyle.h"
 #include "platform/win/WinTypes.h"
+#include "platform/yk/YKxDesignViewManager.h"
+#include "platform/yk/YKxInterfaceSet.h"
 #include "platform/yk/YKxUnitsSystem.h"
 #include "platform/zox/ZOxGUID.h"
 #include "platform/zox/ZOxResult.h"
@@ -32,8 +33,7 @@ struct IDispatch;
 class YKxChangeRequest;
 class KDWxRep;
 class KNxComponent;
-class WNxUpdate;
-class YKxStyles;
+class YKxRenderingStyle;
 namespace standin::detail {
 struct DocAccess;
 struct DocFileAccess;
@@ -111,22 +111,22 @@ class YKxSceneDoc : public NHeIDed {
   // Non-zero on success; fails (0) as "YKxSceneDoc::DoSave".
   BOOL DoSave(const std::wstring& path, int a, bool passThrough, int b, const void* none, DWORD c, int d);
 
-  // The document's interface of the id, or null. The update interface
-  // (ZOxGuidForWNxUpdate) and the styles interface (ZOxGuidForYKxStyles)
-  // exist once a test gives them (standin::SetUpdateInterface,
-  // standin::SetStylesInterface).
-  void* ExternalQueryInterface(const ZOxGUID& id);
+  // The document's interfaces (YKxInterfaceSet.h).
+  YKx::InterfaceSet* GetInterfaceSet() { return &m_interfaces; }
+
+  // The document's design views; null for a document without any
+  // (standin::RemoveDesignViewManager).
+  YKxDesignViewManager* GetDesignViewManager() { return m_designViews.get(); }
+  const YKxDesignViewManager* GetDesignViewManager() const { return m_designViews.get(); }
 
   // The document's own part rendering style (its style query); empty until a
   // test sets one (standin::SetPartRenderingStyle).
   NHeRef<YKxRenderingStyle> GetRenderingStyle() const { return m_partStyle; }
-
-  HVxDesignViewMgr& GetDesignViewMgr() { return m_designViews; }
-  const HVxDesignViewMgr& GetDesignViewMgr() const { return m_designViews; }
   // The view orientation of the home view, read and written whole.
   void GetViewOrientation(NQxViewOrientation& orientation) const { orientation = m_viewOrientation; }
   void SetViewOrientation(const NQxViewOrientation& orientation) { m_viewOrientation = orientation; }
-  // The scene graph's root (empty until a test adds boxes: standin::AddSceneBox).
+  // The scene graph's root, the document's root scene node (empty until a test
+  // adds boxes: standin::AddSceneBox).
   JPxSceneRoot* GetSceneRoot() { return &m_sceneRoot; }
 
   // The document's automation object (platform/automation/AutomationDocument.h),
@@ -160,11 +160,10 @@ class YKxSceneDoc : public NHeIDed {
   bool m_hasView = false;
   bool m_translatedFromAddIn = false;
   bool m_docFlag = false;
-  HVxDesignViewMgr m_designViews;
+  std::unique_ptr<YKxDesignViewManager> m_designViews;
   NQxViewOrientation m_viewOrientation;
   JPxSceneRoot m_sceneRoot;
-  std::unique_ptr<WNxUpdate> m_update;
-  std::unique_ptr<YKxStyles> m_styles;
+  YKx::InterfaceSet m_interfaces;
   NHeRef<YKxRenderingStyle> m_partStyle;
   // The OLE link/embed folder (HVxOleUtil); its entries die with the document.
   PLxFolderEntry m_oleFolder;

@@ -1,5 +1,5 @@
 #pragma once
-// A document's styles interface (YKxSceneDoc::ExternalQueryInterface with
+// A document's styles interface (YKxSceneDoc::GetInterfaceSet()->QueryInterface with
 // ZOxGuidForYKxStyles), there once a test gives it (standin::SetStylesInterface,
 // or standin::RenderingStyles / MaterialStyles, which also give the collection).
 //  - GetDefaultStylesCollection(rendering, option): the document's rendering

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/VrnDocumentFixture.h"
-#include "platform/hv/HVxDesignViewMgr.h"
+#include "platform/yk/YKxDesignViewManager.h"
 #include "platform/kn/KNxBase.h"
 #include "platform/mfc/CString.h"
 #include "platform/standin/HvControls.h"
@@ -49,7 +49,7 @@ TEST_F(CreateDocument, PartDocumentInAnotherViewIsSwitchedToTheMasterView) {
     if (c.requestFails) standin::FailNext("HVxActivateDesignViewRequest");
     KYxPartDoc* document = QLxVrnUtils::CreatePartDoc(false);
     ASSERT_NE(document, nullptr);
-    EXPECT_EQ(document->GetDesignViewMgr().GetActiveDesignViewName(), c.activeAfter);
+    EXPECT_EQ(document->GetDesignViewManager()->GetActiveDesignViewName(), c.activeAfter);
     EXPECT_EQ(JournalHasLine("Execute HVxActivateDesignViewRequest(name=Master, 0)"), !c.requestFails);
   }
 }
@@ -96,7 +96,7 @@ TEST_F(CreateDocument, AssemblyFromTheTemplateWithoutATemplateFile) {
     std::vector<std::string> expected = {"GetDefaultTemplatePath Standard.vha"};
     expected.insert(expected.end(), c.calls.begin(), c.calls.end());
     EXPECT_EQ(JournalLines(kCreationCalls), expected);
-    EXPECT_EQ(document->GetDesignViewMgr().HasDesignView(L"Default"), c.defaultView);
+    EXPECT_EQ(document->GetDesignViewManager()->HasDesignView(L"Default"), c.defaultView);
     EXPECT_FALSE(document->GetIgnoreDefaultDesignView());
     EXPECT_TRUE(QLxVrnTemplateHelper::Get()->IsSet()) << "the template is kept";
   }
@@ -119,7 +119,7 @@ TEST_F(CreateDocument, VrnUtilsAssemblyTakesOnlyItsSecondFlagAsTheDefaultView) {
     HJxAssmDoc* direct = QLxVrnTemplateHelper::CreateAssmDoc(c.second, false);
     ASSERT_NE(direct, nullptr);
     EXPECT_EQ(utilsCalls, JournalLines(kCreationCalls));
-    EXPECT_EQ(direct->GetDesignViewMgr().HasDesignView(L"Default"), c.second);
+    EXPECT_EQ(direct->GetDesignViewManager()->HasDesignView(L"Default"), c.second);
   }
 }
 
@@ -128,7 +128,7 @@ TEST_F(CreateDocument, AssemblyFromTheTemplateFileIsOpenedAsATemplateAndTheFileI
   HJxAssmDoc* first = QLxVrnUtils::CreateAssmDoc(false, true);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->GetIgnoreDefaultDesignView());
-  EXPECT_FALSE(first->GetDesignViewMgr().HasDesignView(L"Default")) << "a template file brings its own views";
+  EXPECT_FALSE(first->GetDesignViewManager()->HasDesignView(L"Default")) << "a template file brings its own views";
   EXPECT_EQ(JournalLines(kCreationCalls),
             (std::vector<std::string>{"GetDefaultTemplatePath Standard.vha", "OpenAsTemplate C:\\Templates\\Standard.vha 0 1",
                                       "NHeDb::SetDbValue Assembly1 0x200", "SetDocFlag Assembly1 1"}));

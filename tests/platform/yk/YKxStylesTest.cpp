@@ -54,9 +54,9 @@ TEST_F(YKxStylesTest, FiltersGiveOwnStylesThenTheLibrarysAndLookupsAreExact) {
 }
 
 TEST_F(YKxStylesTest, StylesInterfaceIsThereOnlyWhenGiven) {
-  EXPECT_EQ(document->ExternalQueryInterface(ZOxGuidForYKxStyles), nullptr);
+  EXPECT_EQ(document->GetInterfaceSet()->QueryInterface(ZOxGuidForYKxStyles), nullptr);
   standin::SetStylesInterface(document);
-  auto* styles = static_cast<YKxStyles*>(document->ExternalQueryInterface(ZOxGuidForYKxStyles));
+  auto* styles = static_cast<YKxStyles*>(document->GetInterfaceSet()->QueryInterface(ZOxGuidForYKxStyles));
   ASSERT_NE(styles, nullptr);
   EXPECT_EQ(styles->GetDefaultStylesCollection(true, 1), nullptr);
   YKxStylesCollection* looks = standin::RenderingStyles(document);
