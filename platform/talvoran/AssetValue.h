@@ -43,6 +43,7 @@ class IValue {
 template <class T>
 class IValueOf : public IValue {
  public:
+  using Entry = T;
   bool GetValue(int i, T& out) const {
     if (i < 0 || i >= GetCount()) return false;
     out = m_entries[static_cast<std::size_t>(i)];
