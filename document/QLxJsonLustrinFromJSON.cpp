@@ -84,7 +84,8 @@ bool readColor(const cJSON* element, Color& color) {
 void setValues(IProperty* property, PropertyType type, cJSON* propertyObject) {
   IValue* value = property->GetValue();
   const cJSON* values = arrayItem(propertyObject, "values");
-  if (!value || !values || type == kTexture || type == kReference) return;
+  // A member in a group other than its property's type has no values to give.
+  if (!value || !values || type == kTexture || type == kReference || property->GetType() != type) return;
   if (type == kScalar) {
     const cJSON* units = cJSON_GetObjectItem(propertyObject, "units");
     if (auto* scalar = dynamic_cast<IScalarValue*>(value); scalar && cJSON_IsString(units))
