@@ -7,6 +7,7 @@
 // initialised, so it is in place before any of them.
 #include "services/QLxModuleStatics.h"
 
+#include "document/QLxJsonUnitMap.h"
 #include "document/QLxVrnUtils.h"
 #include "platform/zep/PMI3DAExtensionData.h"
 #include "report/QLxReportResourceMap.h"
@@ -49,6 +50,9 @@ namespace {
 
 // 5. The report caption map.
 [[gnu::init_priority(30005)]] QLxReportResourceMap QLxReportResourceHandle::m_reportResourceInterface;
+
+// 6. The unit map of the material JSON, filled on first use.
+[[gnu::init_priority(30006)]] std::map<QLxJsonUnitMap::UTF8String, std::int32_t> QLxJsonUnitMap::m_units;
 
 CStringArray& QLxModuleStatics::TempFileList() { return g_tempFileList; }
 QLxErrorClass QLxModuleStatics::TransResultClass() { return g_transResultClass; }
