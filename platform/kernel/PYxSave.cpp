@@ -46,7 +46,8 @@ class Writer {
   void Line(const ENTITY& entity, const std::string& rest) {
     std::string line = std::string(entity.kind()) + " " + std::to_string(entity.tag()) + rest;
     std::fprintf(m_file, "%s\n", line.c_str());
-    for (const auto& attribute : entity.attributes()) std::fprintf(m_file, "  attribute %s\n", attribute->SaveText().c_str());
+    for (const auto& attribute : entity.attributes())
+      std::fprintf(m_file, "  attribute %s\n", attribute->SaveText().c_str());
   }
 
  private:

@@ -182,7 +182,8 @@ PYxBODY NewTorusFace(double majorRadius, double minorRadius, double u0, double u
   const HyGeVector3d z{0, 0, 1};
   auto radial = [](double u) { return HyGeVector3d{std::cos(u), std::sin(u), 0}; };
   auto at = [&](double u, double v) {
-    return HyGePoint3d::kOrigin + radial(u) * (majorRadius + minorRadius * std::cos(v)) + z * (minorRadius * std::sin(v));
+    return HyGePoint3d::kOrigin + radial(u) * (majorRadius + minorRadius * std::cos(v)) +
+           z * (minorRadius * std::sin(v));
   };
   VERTEX* corner00 = addVertex(*body, at(u0, v0));
   VERTEX* corner10 = addVertex(*body, at(u1, v0));

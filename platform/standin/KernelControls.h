@@ -8,8 +8,8 @@
 //  3. Run the library; make kernel calls fail by name ("pyx::copy_body",
 //     "pyx::transform_body", "pyx::save", "pyx::FixTorusLoopOrientation",
 //     "pyx::file_open", "PYxCheckEntity") and read their journal lines.
-// standin::Reset() empties both scratch partitions (their bodies are deleted)
-// and makes the kernel's scratch partition active again; tags keep counting.
+// standin::Reset() empties both scratch partitions (their bodies are deleted);
+// tags keep counting.
 #include <vector>
 
 #include "platform/hyge/HyGeVector3d.h"

@@ -22,6 +22,15 @@ inline WalkCounts CountsOf(const PYxBODY& body) {
   return {pyx::get_all_faces(body).size(), pyx::get_all_edges(body).size(), pyx::get_all_vertices(body).size()};
 }
 
+// Handles print as their entity's kind and tag.
+template <class T>
+void PrintTo(const PYxHandle<T>& handle, std::ostream* out) {
+  if (handle)
+    *out << static_cast<const ENTITY*>(handle.get())->kind() << " " << PYxEntityTag(PYxENTITY(handle));
+  else
+    *out << "no entity";
+}
+
 inline void PrintTo(const WalkCounts& counts, std::ostream* out) {
   *out << counts.faces << " faces, " << counts.edges << " edges, " << counts.vertices << " vertices";
 }

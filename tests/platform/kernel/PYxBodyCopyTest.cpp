@@ -157,7 +157,8 @@ TEST_F(BodyCopy, TransformMovesEveryPointCurveAndSurface) {
     standin::ClearJournal();
 
     ASSERT_TRUE(pyx::transform_body(body, matrix).IsSuccess());
-    EXPECT_EQ(standin::Journal(), std::vector<std::string>{"pyx::transform_body " + std::to_string(PYxEntityTag(body))});
+    EXPECT_EQ(standin::Journal(),
+              std::vector<std::string>{"pyx::transform_body " + std::to_string(PYxEntityTag(body))});
     std::vector<VERTEX*> vertices = pyx::get_all_vertices(body);
     for (std::size_t i = 0; i < vertices.size(); ++i) EXPECT_TRUE(vertices[i]->point.isEqualTo(moved(before[i])));
     for (EDGE* edge : pyx::get_all_edges(body)) {

@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "platform/kernel/PYxPartition.h"
 #include "platform/kernel/PYxTopologyWalk.h"
 #include "tests/platform/kernel/KernelFixture.h"
 
@@ -86,6 +87,38 @@ TEST_F(TopologyWalk, EveryEntityKnowsItsBodyAndTagsAreNewAndRising) {
   EXPECT_EQ(face->loops[0]->first->owner(), face->loops[0]);
   EXPECT_TRUE(pyx::get_all_faces(PYxBODY()).empty());
   EXPECT_FALSE(pyx::get_owner_entity(PYxENTITY()));
+}
+
+}  // namespace
+
+namespace {
+
+// A ring ends where it comes back to a coedge met before, short or long, so
+// a damaged ring that loops into its middle still ends.
+TEST_F(TopologyWalk, RingsEndAtACoedgeMetAgain) {
+  struct Case {
+    const char* name;
+    int length;
+    int backTo;  // the coedge the last one links to; -1 for none
+    std::size_t walked;
+  };
+  const Case cases[] = {
+      {"a short closed ring", 4, 0, 4},   {"a short ring into its middle", 5, 2, 5},
+      {"a long closed ring", 100, 0, 100}, {"a long ring into its middle", 100, 60, 100},
+      {"an open ring", 40, -1, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PYxBODY body = PYxScratchPartition::GetScratchPartition()->NewBody();
+    LOOP* loop = body->Make<LOOP>();
+    std::vector<COEDGE*> coedges;
+    for (int i = 0; i < c.length; ++i) coedges.push_back(body->Make<COEDGE>(loop));
+    for (int i = 0; i + 1 < c.length; ++i) coedges[i]->next = coedges[i + 1];
+    coedges.back()->next = c.backTo < 0 ? nullptr : coedges[c.backTo];
+    loop->first = coedges[0];
+    EXPECT_EQ(loop->Coedges(), coedges);
+    EXPECT_EQ(loop->Coedges().size(), c.walked);
+  }
 }
 
 }  // namespace

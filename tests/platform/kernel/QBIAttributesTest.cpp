@@ -96,7 +96,8 @@ TEST_F(Attributes, ImportAttributeTextsAreCutToTheirBuffers) {
     EXPECT_EQ(std::string(second), c.secondBack);
   }
   char first[pyx::kImportAttributeBufferSize] = "kept", second[pyx::kImportAttributeBufferSize] = "kept";
-  EXPECT_FALSE(pyx::get_import_attribute(pyx::get_all_edges(standin::NewBlock({0, 0, 0}, {1, 1, 1}))[0], first, second));
+  EDGE* bare = pyx::get_all_edges(standin::NewBlock({0, 0, 0}, {1, 1, 1}))[0];
+  EXPECT_FALSE(pyx::get_import_attribute(bare, first, second));
   EXPECT_FALSE(pyx::get_import_attribute(nullptr, first, second));
   EXPECT_STREQ(first, "kept");
 }
