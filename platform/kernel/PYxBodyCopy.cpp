@@ -65,7 +65,9 @@ ZOxResult copy_body(const PYxBODY& from, PYxBODY& to, PYxPartition* partition, b
 ZOxResult transform_body(const PYxBODY& body, const transf& transform) {
   if (standin::detail::ShouldFail("pyx::transform_body")) return ZOX_ERROR_RESULT(PYX_E_CALL_FAILED);
   if (!body) return ZOX_ERROR_RESULT(PYX_E_NO_ENTITY);
+  bool mirrors = is_mirror(transform);
   for (const auto& part : body->Parts()) {
+    if (auto* loop = dynamic_cast<LOOP*>(part.get()); loop && mirrors) loop->Reverse();
     if (auto* vertex = dynamic_cast<VERTEX*>(part.get())) vertex->point = transform_point(vertex->point, transform);
     if (auto* edge = dynamic_cast<EDGE*>(part.get())) transform_curve(edge->curve, transform);
     if (auto* face = dynamic_cast<FACE*>(part.get())) transform_surface(face->surface, transform);

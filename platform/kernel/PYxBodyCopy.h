@@ -9,6 +9,8 @@
 //    test asks ("pyx::copy_body").
 //  - transform_body(body, transform): moves every vertex point, edge curve and
 //    face surface of the body; the host matrix form converts with make_transf.
+//    A transform that mirrors (negative determinant) also turns every loop
+//    round, so loops still run counter-clockwise seen against their faces.
 //    Fails on an empty body or when a test asks ("pyx::transform_body").
 // Both journal "pyx::copy_body <from tag> -> <to tag> in <partition>" and
 // "pyx::transform_body <tag>".

@@ -47,6 +47,14 @@ double scaleOf(const HyGeVector3d& unit, const transf& m) { return transform_vec
 
 }  // namespace
 
+bool is_mirror(const transf& m) {
+  const auto& a = m.affine;
+  double determinant = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                       a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                       a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+  return determinant < 0;
+}
+
 void transform_surface(SURFACE& surface, const transf& m) {
   double scale = scaleOf(surface.xAxis, m);
   surface.origin = transform_point(surface.origin, m);
@@ -63,7 +71,7 @@ void transform_curve(CURVE& curve, const transf& m) {
     // Keep the parameter: t moves the same distance along the moved line.
     curve.direction = transform_vector(curve.direction, m);
   } else {
-    curve.direction = transform_vector(curve.direction, m).normal();
+    curve.direction = transform_vector(curve.direction, m).normal() * (is_mirror(m) ? -1.0 : 1.0);
   }
   curve.xAxis = transform_vector(curve.xAxis, m).normal();
   curve.radius *= scale;

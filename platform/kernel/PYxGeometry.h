@@ -52,10 +52,14 @@ struct CURVE {
 };
 
 // Moves a point, a direction (renormalised) and the geometry. A radius scales
-// with the length the transform gives the frame's x axis.
+// with the length the transform gives the frame's x axis. Under a mirror a
+// circle's normal is turned round as well, so that each parameter still gives
+// the mirror image of its old point.
 HyGePoint3d transform_point(const HyGePoint3d& point, const transf& transform);
 HyGeVector3d transform_vector(const HyGeVector3d& vector, const transf& transform);
 void transform_surface(SURFACE& surface, const transf& transform);
 void transform_curve(CURVE& curve, const transf& transform);
+// True when the transform mirrors (its 3 x 3 part has a negative determinant).
+bool is_mirror(const transf& transform);
 
 }  // namespace pyx

@@ -22,6 +22,18 @@ std::vector<COEDGE*> LOOP::Coedges() const {
   return ring;
 }
 
+void LOOP::Reverse() {
+  std::vector<COEDGE*> ring = Coedges();
+  if (ring.empty()) return;
+  bool closed = ring.back()->next == first;
+  std::size_t count = ring.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    ring[i]->next = i > 0 ? ring[i - 1] : (closed ? ring.back() : nullptr);
+    ring[i]->reversed = !ring[i]->reversed;
+  }
+  if (!closed) first = ring.back();
+}
+
 void BODY::Adopt(std::unique_ptr<PYxBodyPart> part, ENTITY* owner) {
   part->set_owner(owner ? owner : this);
   part->set_partition(partition());

@@ -96,6 +96,10 @@ class LOOP : public PYxBodyPart {
   // The ring from first along next; stops before a coedge met again or at a
   // missing next, so an open or damaged ring still ends.
   std::vector<COEDGE*> Coedges() const;
+  // Turns the ring round: each coedge links to the one before it and runs the
+  // other way along its edge. A closed ring keeps its first coedge; an open
+  // one starts at its old end and stays open.
+  void Reverse();
   COEDGE* first = nullptr;
 };
 

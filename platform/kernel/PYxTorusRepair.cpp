@@ -19,15 +19,6 @@ double unwrapNear(double angle, double previous) {
   return angle;
 }
 
-void reverseLoop(LOOP& loop) {
-  std::vector<COEDGE*> ring = loop.Coedges();
-  std::size_t count = ring.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    ring[i]->next = ring[(i + count - 1) % count];
-    ring[i]->reversed = !ring[i]->reversed;
-  }
-}
-
 }  // namespace
 
 double torus_loop_area(const FACE& face, const LOOP& loop) {
@@ -73,7 +64,7 @@ bool FixTorusLoopOrientation(const std::vector<PYxBODY>& bodies, double toleranc
       for (std::size_t i = 0; i < areas.size(); ++i) {
         bool wrongWay = i == outer ? areas[i] < 0 : areas[i] > 0;
         if (wrongWay && std::fabs(areas[i]) > tolerance) {
-          reverseLoop(*face->loops[i]);
+          face->loops[i]->Reverse();
           ++reversed;
         }
       }

@@ -134,50 +134,108 @@ TEST_F(BodyCopy, FailuresLeaveTheTargetAlone) {
 }
 
 // Every point of the body moves: vertices, curves and surfaces alike, so the
-// moved curves still end at the moved vertices.
+// moved curves still end at the moved vertices, mirrored or not.
 TEST_F(BodyCopy, TransformMovesEveryPointCurveAndSurface) {
-  HyGeMatrix3d matrix;  // a quarter turn about z, then a shift
-  matrix(0, 0) = 0;
-  matrix(0, 1) = -1;
-  matrix(1, 0) = 1;
-  matrix(1, 1) = 0;
-  matrix(0, 3) = 5;
-  matrix(1, 3) = -2;
-  matrix(2, 3) = 7;
-  auto moved = [&](const HyGePoint3d& p) {
-    return HyGePoint3d(-p.y + 5, p.x - 2, p.z + 7);
+  struct Move {
+    const char* name;
+    double rows[3][4];
   };
-  for (const Shape& shape : kShapes) {
-    SCOPED_TRACE(shape.name);
-    PYxBODY body = shape.build();
-    std::vector<HyGePoint3d> before;
-    for (VERTEX* vertex : pyx::get_all_vertices(body)) before.push_back(vertex->point);
-    std::vector<pyx::SURFACE> surfaces;
-    for (FACE* face : pyx::get_all_faces(body)) surfaces.push_back(face->surface);
-    standin::ClearJournal();
+  const Move moves[] = {
+      {"a quarter turn about z and a shift", {{0, -1, 0, 5}, {1, 0, 0, -2}, {0, 0, 1, 7}}},
+      {"a mirror in x and a shift", {{-1, 0, 0, 1}, {0, 1, 0, 0}, {0, 0, 1, -3}}},
+  };
+  for (const Move& move : moves) {
+    HyGeMatrix3d matrix;
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 4; ++column) matrix(row, column) = move.rows[row][column];
+    auto moved = [&](const HyGePoint3d& p) {
+      const auto& m = move.rows;
+      return HyGePoint3d(m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+                         m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+                         m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]);
+    };
+    auto turned = [&](const HyGeVector3d& v) {
+      return moved(HyGePoint3d::fromVector(v)) - moved(HyGePoint3d::kOrigin);
+    };
+    for (const Shape& shape : kShapes) {
+      SCOPED_TRACE(std::string(move.name) + ", " + shape.name);
+      PYxBODY body = shape.build();
+      // By entity: a mirror turns the loops round, and the walk with them.
+      std::map<const VERTEX*, HyGePoint3d> before;
+      for (VERTEX* vertex : pyx::get_all_vertices(body)) before[vertex] = vertex->point;
+      std::vector<pyx::SURFACE> surfaces;
+      for (FACE* face : pyx::get_all_faces(body)) surfaces.push_back(face->surface);
+      // A point inside each edge, at a third of its range.
+      auto inside = [](const EDGE* edge) { return edge->curve.Eval(edge->start + (edge->end - edge->start) / 3); };
+      std::map<const EDGE*, HyGePoint3d> insideBefore;
+      for (EDGE* edge : pyx::get_all_edges(body)) insideBefore[edge] = inside(edge);
+      standin::ClearJournal();
 
-    ASSERT_TRUE(pyx::transform_body(body, matrix).IsSuccess());
-    EXPECT_EQ(standin::Journal(),
-              std::vector<std::string>{"pyx::transform_body " + std::to_string(PYxEntityTag(body))});
-    std::vector<VERTEX*> vertices = pyx::get_all_vertices(body);
-    for (std::size_t i = 0; i < vertices.size(); ++i) EXPECT_TRUE(vertices[i]->point.isEqualTo(moved(before[i])));
-    for (EDGE* edge : pyx::get_all_edges(body)) {
-      EXPECT_TRUE(edge->curve.Eval(edge->start).isEqualTo(edge->startVertex->point, HyGeTol{1e-9, 1e-9}));
-      EXPECT_TRUE(edge->curve.Eval(edge->end).isEqualTo(edge->endVertex->point, HyGeTol{1e-9, 1e-9}));
-    }
-    std::vector<FACE*> faces = pyx::get_all_faces(body);
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-      EXPECT_TRUE(faces[i]->surface.origin.isEqualTo(moved(surfaces[i].origin)));
-      const HyGeVector3d& axis = surfaces[i].axis;
-      EXPECT_TRUE(faces[i]->surface.axis.isEqualTo({-axis.y, axis.x, axis.z}));
-      EXPECT_DOUBLE_EQ(faces[i]->surface.radius, surfaces[i].radius);
+      ASSERT_TRUE(pyx::transform_body(body, matrix).IsSuccess());
+      EXPECT_EQ(standin::Journal(),
+                std::vector<std::string>{"pyx::transform_body " + std::to_string(PYxEntityTag(body))});
+      for (VERTEX* vertex : pyx::get_all_vertices(body)) EXPECT_TRUE(vertex->point.isEqualTo(moved(before.at(vertex))));
+      for (EDGE* edge : pyx::get_all_edges(body)) {
+        EXPECT_TRUE(inside(edge).isEqualTo(moved(insideBefore.at(edge)), HyGeTol{1e-9, 1e-9}));
+        EXPECT_TRUE(edge->curve.Eval(edge->start).isEqualTo(edge->startVertex->point, HyGeTol{1e-9, 1e-9}));
+        EXPECT_TRUE(edge->curve.Eval(edge->end).isEqualTo(edge->endVertex->point, HyGeTol{1e-9, 1e-9}));
+      }
+      std::vector<FACE*> faces = pyx::get_all_faces(body);
+      for (std::size_t i = 0; i < faces.size(); ++i) {
+        EXPECT_TRUE(faces[i]->surface.origin.isEqualTo(moved(surfaces[i].origin)));
+        EXPECT_TRUE(faces[i]->surface.axis.isEqualTo(turned(surfaces[i].axis)));
+        EXPECT_DOUBLE_EQ(faces[i]->surface.radius, surfaces[i].radius);
+      }
+      EXPECT_EQ(pyx::is_healthy(body), std::string(shape.name) != "damaged block");
     }
   }
+  HyGeMatrix3d matrix;
+  matrix(0, 3) = 1;
   standin::FailNext("pyx::transform_body");
   PYxBODY block = standin::NewBlock({0, 0, 0}, {1, 1, 1});
   EXPECT_TRUE(pyx::transform_body(block, matrix).IsError());
   EXPECT_EQ(pyx::get_all_vertices(block)[0]->point, HyGePoint3d(0, 0, 0));
   EXPECT_TRUE(pyx::transform_body(PYxBODY(), matrix).IsError());
+}
+
+}  // namespace
+
+#include "platform/kernel/PYxTorusRepair.h"
+
+namespace {
+
+// How a face's first loop turns seen against the face's normal: +1
+// counter-clockwise, -1 clockwise (from its first two coedges).
+int TurnOf(const FACE& face) {
+  const COEDGE* first = face.loops[0]->first;
+  HyGePoint3d a = first->StartVertex()->point, b = first->EndVertex()->point, c = first->next->EndVertex()->point;
+  HyGeVector3d normal = face.reversed ? face.surface.axis * -1.0 : face.surface.axis;
+  return (b - a).crossProduct(c - b).dotProduct(normal) > 0 ? 1 : -1;
+}
+
+// A mirror keeps every loop running counter-clockwise round its face.
+TEST_F(BodyCopy, MirroringTurnsTheLoopsRound) {
+  HyGeMatrix3d mirror;
+  mirror(0, 0) = -1;
+  PYxBODY block = standin::NewBlock({0, 0, 0}, {1, 2, 3});
+  PYxBODY torus = standin::NewTorusFace(10, 2, 0, 1, 0, 1, true);
+  for (FACE* face : pyx::get_all_faces(block)) ASSERT_EQ(TurnOf(*face), 1);
+  ASSERT_TRUE(pyx::transform_body(block, mirror).IsSuccess());
+  ASSERT_TRUE(pyx::transform_body(torus, mirror).IsSuccess());
+  for (FACE* face : pyx::get_all_faces(block)) EXPECT_EQ(TurnOf(*face), 1);
+  EXPECT_TRUE(pyx::is_healthy(block));
+  EXPECT_FALSE(pyx::FixTorusLoopOrientation({torus}, 0.001));
+  FACE* torusFace = pyx::get_all_faces(torus)[0];
+  EXPECT_NEAR(pyx::torus_loop_area(*torusFace, *torusFace->loops[0]), 1.0, 1e-9);
+
+  // A turned open ring stays open and starts at its old end.
+  standin::Damage(block, standin::KernelDamage::kRemovedCoedge);
+  LOOP* open = pyx::get_all_faces(block)[0]->loops[0];
+  std::vector<COEDGE*> before = open->Coedges();
+  open->Reverse();
+  EXPECT_EQ(open->Coedges(), std::vector<COEDGE*>(before.rbegin(), before.rend()));
+  EXPECT_EQ(open->Coedges().front()->next, before[before.size() - 2]);
+  EXPECT_EQ(open->Coedges().back()->next, nullptr);
 }
 
 }  // namespace
