@@ -37,19 +37,19 @@ bool PYxPartition::DeleteBody(const PYxBODY& body) {
 
 void PYxPartition::Clear() { m_bodies.clear(); }
 
-PYxPartition* PYxScratchPartition::GetScratchPartition() {
-  static PYxPartition scratch("scratch");
+PYxPartition* PYxGetKernelScratchPartition() {
+  static PYxPartition scratch("kernel scratch");
   return &scratch;
 }
 
-PYxPartition* PYxScratchPartition::GetHandClearedPartition() {
+PYxPartition* PYxScratchPartition::GetScratchPartition() {
   static PYxPartition handCleared("hand-cleared scratch");
   return &handCleared;
 }
 
 PYxPartition* PYxGetActivePartition() {
   PYxPartition* active = activePartition();
-  return active ? active : PYxScratchPartition::GetScratchPartition();
+  return active ? active : PYxGetKernelScratchPartition();
 }
 
 bool PYxIsActive(const PYxENTITY& entity) { return entity && entity->partition() == PYxGetActivePartition(); }

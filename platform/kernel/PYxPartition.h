@@ -1,10 +1,10 @@
 #pragma once
 // Kernel partitions: the places bodies live in. A partition owns its bodies;
 // deleting it (or Clear) deletes them with every entity below them.
-//  - PYxScratchPartition::GetScratchPartition(): the kernel's scratch
-//    partition, active when nothing else is.
-//  - PYxScratchPartition::GetHandClearedPartition(): a second scratch partition
-//    that the kernel never empties; its owner clears it (Clear).
+//  - PYxGetKernelScratchPartition(): the kernel's own scratch partition,
+//    active when nothing else is.
+//  - PYxScratchPartition::GetScratchPartition(): the modeling interface's
+//    scratch partition, which nothing empties but its owner (Clear, by hand).
 //  - Each part document holds one of its own (KYxPartDoc::GetPartition) that
 //    goes with the document.
 // One partition is active at a time. PYxPartitionScope makes one active for its
@@ -42,8 +42,9 @@ class PYxPartition {
 class PYxScratchPartition {
  public:
   static PYxPartition* GetScratchPartition();
-  static PYxPartition* GetHandClearedPartition();
 };
+
+PYxPartition* PYxGetKernelScratchPartition();
 
 // The active partition: the scratch partition unless a scope says otherwise.
 PYxPartition* PYxGetActivePartition();

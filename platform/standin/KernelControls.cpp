@@ -13,12 +13,12 @@ namespace standin {
 namespace {
 
 const detail::ResetHook resetKernel([] {
+  PYxGetKernelScratchPartition()->Clear();
   PYxScratchPartition::GetScratchPartition()->Clear();
-  PYxScratchPartition::GetHandClearedPartition()->Clear();
 });
 
 PYxBODY newBody(PYxPartition* partition) {
-  return (partition ? partition : PYxScratchPartition::GetScratchPartition())->NewBody();
+  return (partition ? partition : PYxGetKernelScratchPartition())->NewBody();
 }
 
 // A body of one lump and one shell; faces are added to the shell.
@@ -205,6 +205,35 @@ PYxBODY NewTorusFace(double majorRadius, double minorRadius, double u0, double u
     addLoop(*body, face, {{low, false}, {right, false}, {high, true}, {left, true}});
   else
     addLoop(*body, face, {{left, false}, {high, false}, {right, true}, {low, true}});
+  return body;
+}
+
+PYxBODY NewStrip(int faces, PYxPartition* partition) {
+  PYxBODY body = newBody(partition);
+  SHELL* shell = addShell(*body);
+  auto x = [](int i) { return static_cast<double>(i); };
+  VERTEX* lowLeft = addVertex(*body, {0, 0, 0});
+  VERTEX* highLeft = addVertex(*body, {0, 1, 0});
+  EDGE* left = addLine(*body, lowLeft, highLeft);
+  COEDGE* leftCoedge = nullptr;  // the previous square's coedge on `left`
+  for (int i = 0; i < faces; ++i) {
+    VERTEX* lowRight = addVertex(*body, {x(i + 1), 0, 0});
+    VERTEX* highRight = addVertex(*body, {x(i + 1), 1, 0});
+    EDGE* low = addLine(*body, lowLeft, lowRight);
+    EDGE* right = addLine(*body, lowRight, highRight);
+    EDGE* high = addLine(*body, highLeft, highRight);
+    FACE* face = addFace(*body, shell, plane({x(i), 0, 0}, {0, 0, 1}, {1, 0, 0}));
+    LOOP* loop = addLoop(*body, face, {{low, false}, {right, false}, {high, true}, {left, true}});
+    COEDGE* onLeft = loop->first->next->next->next;
+    if (leftCoedge) {
+      onLeft->partner = leftCoedge;
+      leftCoedge->partner = onLeft;
+    }
+    leftCoedge = loop->first->next;
+    lowLeft = lowRight;
+    highLeft = highRight;
+    left = right;
+  }
   return body;
 }
 

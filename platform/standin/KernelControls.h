@@ -30,6 +30,10 @@ PYxBODY NewCylinder(const HyGePoint3d& baseCentre, double radius, double height,
 // runs counter-clockwise in (u, v), as the face wants; otherwise against it.
 PYxBODY NewTorusFace(double majorRadius, double minorRadius, double u0, double u1, double v0, double v1,
                      bool alongFace, PYxPartition* partition = nullptr);
+// A sheet body of `faces` unit squares in a row along +x in the plane z = 0,
+// each facing +z; neighbours share an edge (3 faces + 1 edges, 2 faces + 2
+// vertices). Made in time linear in its size, for bodies of 100,000 faces.
+PYxBODY NewStrip(int faces, PYxPartition* partition = nullptr);
 // A wire body: line edges through the points in order (an open chain).
 PYxBODY NewWire(const std::vector<HyGePoint3d>& points, PYxPartition* partition = nullptr);
 

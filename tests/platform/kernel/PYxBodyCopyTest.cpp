@@ -55,7 +55,7 @@ std::vector<long> LinksOf(const PYxBODY& body) {
 }
 
 TEST_F(BodyCopy, CopiesTopologyGeometryAndAttributesIntoThePartition) {
-  PYxPartition* target = PYxScratchPartition::GetHandClearedPartition();
+  PYxPartition* target = PYxScratchPartition::GetScratchPartition();
   for (const Shape& shape : kShapes) {
     SCOPED_TRACE(shape.name);
     PYxBODY original = shape.build();
@@ -125,10 +125,10 @@ TEST_F(BodyCopy, FailuresLeaveTheTargetAlone) {
     PYxBODY before = standin::NewWire({{0, 0, 0}, {1, 0, 0}});
     PYxBODY to = before;
     if (c.failure) standin::FailNext(c.failure);
-    PYxPartition* partition = c.withPartition ? PYxScratchPartition::GetHandClearedPartition() : nullptr;
+    PYxPartition* partition = c.withPartition ? PYxScratchPartition::GetScratchPartition() : nullptr;
     EXPECT_EQ(pyx::copy_body(original, to, partition, true, true).GetErrorCode(), c.error);
     EXPECT_EQ(to, before);
-    EXPECT_TRUE(PYxScratchPartition::GetHandClearedPartition()->GetBodies().empty());
+    EXPECT_TRUE(PYxScratchPartition::GetScratchPartition()->GetBodies().empty());
     EXPECT_FALSE(standin::JournalHas("pyx::copy_body"));
   }
 }

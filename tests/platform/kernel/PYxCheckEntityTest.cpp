@@ -106,7 +106,7 @@ TEST_F(CheckReport, Level60WritesTheFindings) {
     std::fclose(file);
     EXPECT_EQ(folder.Read("check.txt"), c.report);
   }
-  EXPECT_FALSE(PYxCheckEntity(body, PYxScratchPartition::GetHandClearedPartition(), 0, nullptr));
+  EXPECT_FALSE(PYxCheckEntity(body, PYxScratchPartition::GetScratchPartition(), 0, nullptr));
   EXPECT_FALSE(PYxCheckEntity(PYxENTITY(), body->partition(), 0, nullptr));
   standin::FailNext("PYxCheckEntity");
   EXPECT_FALSE(PYxCheckEntity(body, body->partition(), 0, nullptr));

@@ -43,8 +43,8 @@ const Change kChanges[] = {
 // A change succeeds only while the entity's own partition is active.
 TEST_F(Partitions, ChangesFailOutsideTheActivePartition) {
   KYxPartDoc* document = standin::NewPartDoc();
-  PYxPartition* partitions[] = {PYxScratchPartition::GetScratchPartition(),
-                                PYxScratchPartition::GetHandClearedPartition(), document->GetPartition()};
+  PYxPartition* partitions[] = {PYxGetKernelScratchPartition(),
+                                PYxScratchPartition::GetScratchPartition(), document->GetPartition()};
   for (PYxPartition* home : partitions) {
     FACE* face = pyx::get_all_faces(standin::NewBlock({0, 0, 0}, {1, 1, 1}, home))[0];
     ASSERT_EQ(face->partition(), home);
@@ -60,8 +60,8 @@ TEST_F(Partitions, ChangesFailOutsideTheActivePartition) {
 }
 
 TEST_F(Partitions, ScopesNestAndTheScratchPartitionIsActiveByDefault) {
-  PYxPartition* scratch = PYxScratchPartition::GetScratchPartition();
-  PYxPartition* handCleared = PYxScratchPartition::GetHandClearedPartition();
+  PYxPartition* scratch = PYxGetKernelScratchPartition();
+  PYxPartition* handCleared = PYxScratchPartition::GetScratchPartition();
   PYxPartition own("own");
   EXPECT_EQ(PYxGetActivePartition(), scratch);
   {
@@ -74,7 +74,7 @@ TEST_F(Partitions, ScopesNestAndTheScratchPartitionIsActiveByDefault) {
   }
   EXPECT_EQ(PYxGetActivePartition(), scratch);
   EXPECT_NE(scratch, handCleared);
-  EXPECT_EQ(PYxScratchPartition::GetScratchPartition(), scratch);
+  EXPECT_EQ(PYxGetKernelScratchPartition(), scratch);
 }
 
 // A part document's bodies are deleted with it; the hand-cleared partition
@@ -92,7 +92,7 @@ TEST_F(Partitions, EntitiesGoWithTheirPartition) {
   EXPECT_TRUE(standin::CloseDocument(document));
   EXPECT_EQ(deleted, 1);
 
-  PYxPartition* handCleared = PYxScratchPartition::GetHandClearedPartition();
+  PYxPartition* handCleared = PYxScratchPartition::GetScratchPartition();
   PYxBODY first = marked(handCleared), second = marked(handCleared);
   EXPECT_EQ(handCleared->GetBodies(), (std::vector<PYxBODY>{first, second}));
   EXPECT_TRUE(handCleared->DeleteBody(first));
@@ -112,7 +112,7 @@ TEST_F(Partitions, PassiveFaceIdsAreGivenOnceAndOnlyInTheFacesPartition) {
   ASSERT_TRUE(pyx::passivate_face(PYxFACE(faces[1]), body->partition(), other));
   EXPECT_EQ(first, again);
   EXPECT_NE(first, other);
-  EXPECT_FALSE(pyx::passivate_face(PYxFACE(faces[2]), PYxScratchPartition::GetHandClearedPartition(), untouched));
+  EXPECT_FALSE(pyx::passivate_face(PYxFACE(faces[2]), PYxScratchPartition::GetScratchPartition(), untouched));
   EXPECT_EQ(untouched, -7);
 }
 

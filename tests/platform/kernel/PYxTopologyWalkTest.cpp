@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "platform/kernel/PYxCheckEntity.h"
 #include "platform/kernel/PYxPartition.h"
 #include "platform/kernel/PYxTopologyWalk.h"
 #include "tests/platform/kernel/KernelFixture.h"
@@ -24,6 +25,26 @@ const Shape kShapes[] = {
     {"torus face", [] { return standin::NewTorusFace(10, 2, 0, 1, 0, 1, true); }, {1, 4, 4}, 1},
     {"wire", [] { return standin::NewWire({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}); }, {0, 2, 3}, 0},
 };
+
+// A strip of squares shares the edge between neighbours.
+TEST_F(TopologyWalk, StripsShareTheEdgesBetweenNeighbours) {
+  for (int faces : {1, 3, 20000}) {
+    SCOPED_TRACE(faces);
+    PYxBODY strip = standin::NewStrip(faces);
+    auto n = static_cast<std::size_t>(faces);
+    EXPECT_EQ(CountsOf(strip), (WalkCounts{n, 3 * n + 1, 2 * n + 2}));
+    std::size_t partnered = 0;
+    for (FACE* face : pyx::get_all_faces(strip))
+      for (COEDGE* coedge : face->loops[0]->Coedges())
+        if (coedge->partner) {
+          ++partnered;
+          EXPECT_EQ(coedge->partner->partner, coedge);
+          EXPECT_EQ(coedge->partner->edge, coedge->edge);
+        }
+    EXPECT_EQ(partnered, 2 * (n - 1));
+    EXPECT_TRUE(pyx::is_healthy(strip));
+  }
+}
 
 // Each edge is walked once though two faces meet it, each vertex once though
 // three edges do; the coedge counts show what is shared.
@@ -109,7 +130,7 @@ TEST_F(TopologyWalk, RingsEndAtACoedgeMetAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PYxBODY body = PYxScratchPartition::GetScratchPartition()->NewBody();
+    PYxBODY body = PYxGetKernelScratchPartition()->NewBody();
     LOOP* loop = body->Make<LOOP>();
     std::vector<COEDGE*> coedges;
     for (int i = 0; i < c.length; ++i) coedges.push_back(body->Make<COEDGE>(loop));
