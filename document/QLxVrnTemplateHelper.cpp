@@ -73,7 +73,7 @@ KYxPartDoc* QLxVrnTemplateHelper::CreateNewDocument(const PYxBODY& body, bool fl
 
 KYxPartDoc* QLxVrnTemplateHelper::CreatePartDoc(bool flag) {
   KJxUtil::LoadApplet(kPartApplet);
-  KYxPartDoc* document = KYxPartDoc::CreateNewDocument(kPYxNullEntity, flag, 1.0, HyGePoint3d::kOrigin,
+  KYxPartDoc* document = KYxPartDoc::CreateNewDocument(PYxBODY(), flag, 1.0, HyGePoint3d::kOrigin,
                                                        KNxBase::g_guid, false, CString(), false, L"", nullptr);
   if (!document) return nullptr;
   unregisterPendingOpening();

@@ -9,7 +9,8 @@
 KYxPartDoc::KYxPartDoc(const std::wstring& path, const std::wstring& title)
     : YKxSceneDoc(kYKxPartDocument, path, title),
       m_part(GetSegment()->Create<KNxPart>()),
-      m_explicitEnv(std::make_unique<YWxExplicitEnv>(GetSegment())) {}
+      m_explicitEnv(std::make_unique<YWxExplicitEnv>(GetSegment())),
+      m_partition(std::make_unique<PYxPartition>("part document")) {}
 
 KYxPartDoc::~KYxPartDoc() = default;
 

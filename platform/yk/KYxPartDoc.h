@@ -1,12 +1,15 @@
 #pragma once
 // A host part document (document type 1). It holds its design-data part
 // (GetPart, made with the document) and its explicit (construction)
-// environment. New part documents come from the host's part-document factory
+// environment, and its kernel partition (GetPartition): the bodies of the
+// document's design data live there and are deleted with the document. New
+// part documents come from the host's part-document factory
 // (CreateNewDocument) once the part applet is loaded.
 #include <memory>
 #include <string>
 
 #include "platform/hyge/HyGeVector3d.h"
+#include "platform/kernel/PYxPartition.h"
 #include "platform/kernel/PYxTypes.h"
 #include "platform/kn/KNxIFOCollector.h"
 #include "platform/kn/KNxPart.h"
@@ -24,6 +27,7 @@ class KYxPartDoc : public YKxSceneDoc {
 
   NHeRef<KNxPart> GetPart() const { return m_part; }
   YWxExplicitEnv* GetExplicitEnv() { return m_explicitEnv.get(); }
+  PYxPartition* GetPartition() { return m_partition.get(); }
   // Opens the collector for editing, as the user would; journaled
   // "AutoEnterIFO <title> <collector name>".
   void AutoEnterIFO(const NHeRef<KNxIFOCollector>& collector);
@@ -39,4 +43,5 @@ class KYxPartDoc : public YKxSceneDoc {
  private:
   NHeRef<KNxPart> m_part;
   std::unique_ptr<YWxExplicitEnv> m_explicitEnv;
+  std::unique_ptr<PYxPartition> m_partition;
 };

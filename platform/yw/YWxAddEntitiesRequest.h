@@ -13,7 +13,8 @@ class YWxAddEntitiesRequest : public YKxChangeRequest {
       : m_body(body), m_collector(collector), m_flag(flag) {}
   const char* GetRequestName() const override { return "YWxAddEntitiesRequest"; }
   std::string GetJournalText() const override {
-    return std::string(GetRequestName()) + "(body=" + std::to_string(m_body) + ", " + (m_flag ? "1" : "0") + ")";
+    return std::string(GetRequestName()) + "(body=" + std::to_string(PYxEntityTag(m_body)) + ", " +
+           (m_flag ? "1" : "0") + ")";
   }
   PYxBODY GetBody() const { return m_body; }
   bool GetFlag() const { return m_flag; }

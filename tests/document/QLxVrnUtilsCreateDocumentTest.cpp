@@ -5,6 +5,7 @@
 #include "platform/kn/KNxBase.h"
 #include "platform/mfc/CString.h"
 #include "platform/standin/HvControls.h"
+#include "platform/standin/KernelControls.h"
 #include "platform/standin/YkControls.h"
 #include "platform/yk/HJxAssmDoc.h"
 #include "platform/yk/KJxUtil.h"
@@ -29,7 +30,7 @@ TEST_F(CreateDocument, PartDocumentIsSetUpAndLeftInTheMasterView) {
   EXPECT_EQ(KJxUtil::GetDocManager()->GetDocBeingOpened(), nullptr);
   EXPECT_EQ(standin::PartDocFactoryCalls(),
             (std::vector<standin::PartDocFactoryCall>{
-                {kPYxNullEntity, true, 1.0, HyGePoint3d::kOrigin, KNxBase::g_guid, false, L"", false, L"", nullptr}}));
+                {PYxBODY(), true, 1.0, HyGePoint3d::kOrigin, KNxBase::g_guid, false, L"", false, L"", nullptr}}));
 }
 
 TEST_F(CreateDocument, PartDocumentInAnotherViewIsSwitchedToTheMasterView) {
@@ -62,13 +63,14 @@ TEST_F(CreateDocument, NoPartDocumentWhenTheFactoryMakesNone) {
 
 TEST_F(CreateDocument, NewDocumentForwardsEveryArgumentToTheFactory) {
   KNxTranslatorCreateIFOHelper* helper = QLxVrnUtils::GetCreateIFOHelper();
-  KYxPartDoc* document = QLxVrnUtils::CreateNewDocument(42, true, 2.5, HyGePoint3d(1, 2, 3), KNxBase::g_guid, true,
+  PYxBODY body = standin::NewBlock({0, 0, 0}, {1, 1, 1});
+  KYxPartDoc* document = QLxVrnUtils::CreateNewDocument(body, true, 2.5, HyGePoint3d(1, 2, 3), KNxBase::g_guid, true,
                                                         CString(L"Body"), true, L"Wide", helper);
   ASSERT_NE(document, nullptr);
   EXPECT_TRUE(JournalHasLine("LoadApplet 1"));
   EXPECT_EQ(standin::PartDocFactoryCalls(),
             (std::vector<standin::PartDocFactoryCall>{
-                {42, true, 2.5, HyGePoint3d(1, 2, 3), KNxBase::g_guid, true, L"Body", true, L"Wide", helper}}));
+                {body, true, 2.5, HyGePoint3d(1, 2, 3), KNxBase::g_guid, true, L"Body", true, L"Wide", helper}}));
 }
 
 // Without a template file the assembly template makes the document itself.

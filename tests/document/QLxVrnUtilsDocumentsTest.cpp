@@ -3,6 +3,7 @@
 #include "document/VrnDocumentFixture.h"
 #include "platform/kn/KNxTranslatorCreateIFOHelper.h"
 #include "platform/mfc/CString.h"
+#include "platform/standin/KernelControls.h"
 #include "platform/standin/KnControls.h"
 #include "platform/standin/WnControls.h"
 #include "platform/standin/YkControls.h"
@@ -46,7 +47,7 @@ TEST_F(VrnDocuments, SaveMakesThePendingImportFileObjectsThenSavesWithoutPrompts
     standin::Reset();
     standin::SetConstructionEnvironmentEnabled(c.constructionEnvironment);
     KYxPartDoc* document = standin::NewPartDoc(L"D:\\Out\\Gear.vhp");
-    QLxVrnUtils::AddWireToIFOHelper(document, 7);
+    QLxVrnUtils::AddWireToIFOHelper(document, standin::NewWire({{0, 0, 0}, {1, 0, 0}}));
     standin::AddImportedSketch(QLxVrnUtils::GetCreateIFOHelper(), document, 3);
     if (c.failure) standin::FailNext(c.failure);
 

@@ -4,6 +4,7 @@
 #include "platform/jp/JPxSceneTagMap.h"
 #include "platform/kn/KNxTranslatorCreateIFOHelper.h"
 #include "platform/standin/JpControls.h"
+#include "platform/standin/KernelControls.h"
 #include "platform/standin/KnControls.h"
 #include "platform/standin/OwControls.h"
 #include "platform/standin/YkControls.h"
@@ -20,14 +21,16 @@ class ImportFileObjects : public VrnDocumentFixture {
     VrnDocumentFixture::SetUp();
     part1 = standin::NewPartDoc();
     part2 = standin::NewPartDoc();
+    wire1 = standin::NewWire({{0, 0, 0}, {1, 0, 0}});
+    wire2 = standin::NewWire({{0, 0, 0}, {0, 1, 0}});
   }
   void GatherBoth() {
     GatherWires(part1);
     GatherSketch(part2);
   }
   void GatherWires(KYxPartDoc* document) {
-    ASSERT_TRUE(QLxVrnUtils::AddWireToIFOHelper(document, 11));
-    ASSERT_TRUE(QLxVrnUtils::AddWireToIFOHelper(document, 12));
+    ASSERT_TRUE(QLxVrnUtils::AddWireToIFOHelper(document, wire1));
+    ASSERT_TRUE(QLxVrnUtils::AddWireToIFOHelper(document, wire2));
     ASSERT_TRUE(QLxVrnUtils::SetIFONameToIFOHelper(document, L"Wires of " + document->GetTitle()));
   }
   void GatherSketch(KYxPartDoc* document) {
@@ -42,6 +45,8 @@ class ImportFileObjects : public VrnDocumentFixture {
 
   KYxPartDoc* part1 = nullptr;
   KYxPartDoc* part2 = nullptr;
+  PYxBODY wire1;
+  PYxBODY wire2;
   JPxSceneNode* sketchNode = nullptr;
 };
 
@@ -176,7 +181,7 @@ TEST_F(ImportFileObjects, AutoEnterOnlyFromAPartDocumentOrNone) {
 }
 
 TEST_F(ImportFileObjects, GatheringNeedsADocumentAndDeletingStartsAfresh) {
-  EXPECT_FALSE(QLxVrnUtils::AddWireToIFOHelper(nullptr, 1));
+  EXPECT_FALSE(QLxVrnUtils::AddWireToIFOHelper(nullptr, wire1));
   EXPECT_FALSE(QLxVrnUtils::SetIFONameToIFOHelper(nullptr, L"x"));
   GatherWires(part1);
   ASSERT_TRUE(QLxVrnUtils::CreateIFOViaHelper(false));
@@ -203,17 +208,19 @@ TEST_F(ImportFileObjects, BodiesAreAddedToTheConstructionEnvironmentInOrder) {
     std::vector<std::string> calls;
     std::vector<PYxBODY> rootHolds;
   };
+  auto added = [](const PYxBODY& body) {
+    return "Execute YWxAddEntitiesRequest(body=" + std::to_string(PYxEntityTag(body)) + ", 1)";
+  };
   const Case cases[] = {
-      {"bodies into a new environment", false, {5, 6}, nullptr, true,
-       {"YWxExplicitEnv::Initialize", "YWxExplicitEnv::InitializeConstructionFolder",
-        "Execute YWxAddEntitiesRequest(body=5, 1)", "Execute YWxAddEntitiesRequest(body=6, 1)"},
-       {5, 6}},
+      {"bodies into a new environment", false, {wire1, wire2}, nullptr, true,
+       {"YWxExplicitEnv::Initialize", "YWxExplicitEnv::InitializeConstructionFolder", added(wire1), added(wire2)},
+       {wire1, wire2}},
       {"no bodies", false, {}, nullptr, true, {"YWxExplicitEnv::Initialize"}, {}},
-      {"an initialised environment", true, {5}, nullptr, true,
-       {"YWxExplicitEnv::InitializeConstructionFolder", "Execute YWxAddEntitiesRequest(body=5, 1)"}, {5}},
-      {"the first failure stops", false, {5, 6}, "YWxAddEntitiesRequest", false,
+      {"an initialised environment", true, {wire1}, nullptr, true,
+       {"YWxExplicitEnv::InitializeConstructionFolder", added(wire1)}, {wire1}},
+      {"the first failure stops", false, {wire1, wire2}, "YWxAddEntitiesRequest", false,
        {"YWxExplicitEnv::Initialize", "YWxExplicitEnv::InitializeConstructionFolder"}, {}},
-      {"no root collector", false, {5}, "YWxExplicitEnv::GetRootCollector", false,
+      {"no root collector", false, {wire1}, "YWxExplicitEnv::GetRootCollector", false,
        {"YWxExplicitEnv::Initialize", "YWxExplicitEnv::InitializeConstructionFolder"}, {}},
   };
   for (const Case& c : cases) {
@@ -228,7 +235,7 @@ TEST_F(ImportFileObjects, BodiesAreAddedToTheConstructionEnvironmentInOrder) {
     ASSERT_TRUE(root.HasTarget());
     EXPECT_EQ(root->GetEntities(), c.rootHolds);
   }
-  EXPECT_FALSE(QLxVrnUtils::AddWiresToCE(nullptr, {5}));
+  EXPECT_FALSE(QLxVrnUtils::AddWiresToCE(nullptr, {wire1}));
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "platform/kernel/ENTITY.h"
+
+#include <atomic>
+
+namespace {
+
+int nextTag() {
+  static std::atomic<int> counter{0};
+  return ++counter;
+}
+
+}  // namespace
+
+ENTITY::ENTITY() : m_tag(nextTag()) {}
+
+ENTITY::ENTITY(const ENTITY& other) : m_tag(nextTag()) {
+  m_attributes.reserve(other.m_attributes.size());
+  for (const auto& attribute : other.m_attributes) m_attributes.push_back(attribute->Clone());
+}
+
+ENTITY::~ENTITY() = default;
