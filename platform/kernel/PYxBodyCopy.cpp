@@ -5,6 +5,9 @@
 
 #include "platform/kernel/PYxResultCodes.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
+
+const standin::detail::FailurePoint g_failurePoints{"pyx::copy_body", "pyx::transform_body"};
 
 namespace pyx {
 namespace {

@@ -5,6 +5,9 @@
 
 #include "platform/kernel/PYxTopologyWalk.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
+
+const standin::detail::FailurePoint g_failurePoint("PYxCheckEntity");
 
 namespace {
 

@@ -8,8 +8,11 @@
 #include <string>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/DriveMapping.h"
+
+const standin::detail::FailurePoint g_failurePoint("pyx::file_open");
 
 namespace pyx {
 namespace {

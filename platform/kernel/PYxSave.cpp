@@ -6,6 +6,9 @@
 #include "platform/kernel/PYxFileOpen.h"
 #include "platform/kernel/PYxTopologyWalk.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
+
+const standin::detail::FailurePoint g_failurePoint("pyx::save");
 
 namespace pyx {
 namespace {

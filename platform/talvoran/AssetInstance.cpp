@@ -1,6 +1,9 @@
 #include "platform/talvoran/AssetInstance.h"
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
+
+const standin::detail::FailurePoint g_failurePoint("GetAsset");
 
 namespace talvoran::platform::assets {
 

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/TalvoranControls.h"
+
+const standin::detail::FailurePoint g_failurePoints{
+    "GetLibraryType", "RefreshLibrary", "NewInstance", "ResolveLibraryPath"};
 
 namespace talvoran::platform::assets {
 

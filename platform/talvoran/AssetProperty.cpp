@@ -3,7 +3,10 @@
 #include <string>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/talvoran/AssetInstance.h"
+
+const standin::detail::FailurePoint g_failurePoints{"SetConnectionCount", "Connect"};
 
 namespace talvoran::platform::assets {
 

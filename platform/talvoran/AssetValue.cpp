@@ -1,6 +1,9 @@
 #include "platform/talvoran/AssetValue.h"
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
+
+const standin::detail::FailurePoint g_failurePoint("SetCount");
 
 namespace talvoran::platform::assets {
 
