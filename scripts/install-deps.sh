@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libxml2-dev libxslt1-dev libpng-dev libcjson-dev xsltproc)
+          libxml2-dev libxslt1-dev libpng-dev libcjson-dev xsltproc clang)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -25,3 +25,5 @@ run build/test-plain -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run build/test-asan -DCMAKE_BUILD_TYPE=Debug -DQLX_SANITIZE=address,undefined -DQLX_BUILD_BENCHMARKS=OFF
+echo "== fuzz targets: corpora replayed, then 30 s of fuzzing each"
+bash scripts/fuzz.sh 30
