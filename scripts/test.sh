@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs the whole test
-# suite twice: plain, then under AddressSanitizer with UndefinedBehaviorSanitizer.
+# suite twice: plain, then under AddressSanitizer with UndefinedBehaviorSanitizer;
+# then the fuzz targets: corpora replayed and 30 s of fuzzing each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
