@@ -1,11 +1,12 @@
-// The annotation-text conversions of LWxStringUtil on any text. Every
-// conversion maps character for character: the symbol font's letters to their
-// GD&T symbols, all else as it stands; text without a font token never changes
-// font, and keeps its tokens as they are; removing tokens only takes characters
-// out.
+// The annotation-text conversions of LWxStringUtil on any text, against the
+// text form read character by character: the symbol font's letters become
+// their GD&T symbols and all else stays as it stands; removing the tokens keeps
+// every other character.
 #include <cstddef>
 #include <cstdint>
+#include <cwctype>
 #include <string>
+#include <vector>
 
 #include "FuzzInput.h"
 #include "platform/lw/LWxStringUtil.h"
@@ -38,6 +39,33 @@ wchar_t Symbol(wchar_t c) {
   }
 }
 
+// The text form, character by character: a font token \F<name>; (a name holds
+// no backslash), the escaped backslash \\, or a character in the text font or
+// in the symbol font.
+enum class Part { Token, Escape, Text, Symbol };
+
+std::vector<Part> Parts(const std::wstring& text) {
+  std::vector<Part> parts;
+  bool symbols = false;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t semicolon = text.compare(pos, 2, L"\\F") == 0 ? text.find(L';', pos + 2) : std::wstring::npos;
+    if (semicolon != std::wstring::npos && text.find(L'\\', pos + 2) > semicolon) {
+      std::wstring name = text.substr(pos + 2, semicolon - pos - 2);
+      for (wchar_t& c : name) c = static_cast<wchar_t>(std::towupper(c));
+      symbols = name == L"VQGDT";
+      parts.insert(parts.end(), semicolon + 1 - pos, Part::Token);
+      pos = semicolon + 1;
+    } else if (text.compare(pos, 2, L"\\\\") == 0) {
+      parts.insert(parts.end(), 2, Part::Escape);
+      pos += 2;
+    } else {
+      parts.push_back(symbols ? Part::Symbol : Part::Text);
+      ++pos;
+    }
+  }
+  return parts;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -52,26 +80,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     LWxStringUtil::ConvertWholeStringToUnicode(plain, nullptr, size ? bytes[0] : 0);
     FUZZ_CHECK(plain == text || (size && bytes[0] == kLWxVqgdtFont));
 
-    const bool hasToken = text.find(L"\\F") != std::wstring::npos;
+    const std::vector<Part> parts = Parts(text);
+    std::wstring converted, stripped;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      converted += parts[i] == Part::Symbol ? Symbol(text[i]) : text[i];
+      if (parts[i] != Part::Token) stripped += text[i];
+    }
     std::wstring runs = text;
     LWxStringUtil::ConvertVqgdtTextToUnicode(runs, nullptr);
-    FUZZ_CHECK(runs.size() == text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-      FUZZ_CHECK(runs[i] == text[i] || (hasToken && runs[i] == Symbol(text[i])));
-
-    std::wstring stripped = text;
-    LWxStringUtil::RemoveFontTokens(stripped);
-    FUZZ_CHECK(hasToken || stripped == text);
-    std::size_t at = 0;  // stripped is what is left of text, in order
-    for (wchar_t c : stripped) {
-      at = text.find(c, at);
-      FUZZ_CHECK(at != std::wstring::npos);
-      ++at;
-    }
-    // The tokens stay as they were, so the converted text holds the same ones.
-    std::wstring runsStripped = runs;
-    LWxStringUtil::RemoveFontTokens(runsStripped);
-    FUZZ_CHECK(runsStripped.size() == stripped.size());
+    FUZZ_CHECK(runs == converted);
+    std::wstring removed = text;
+    LWxStringUtil::RemoveFontTokens(removed);
+    FUZZ_CHECK(removed == stripped);
   } catch (...) {
     FUZZ_CHECK(!"an exception left an annotation-text conversion");
   }
