@@ -6,7 +6,8 @@
 #   scripts/fuzz.sh SECONDS    replay, then fuzz each target SECONDS seconds
 # A finding fails the run; its input stays in build/fuzz/findings/<target>/.
 # Inputs listed in fuzz/pending.txt show faults still open: they are replayed
-# and reported, but fail nothing, and they seed no fuzzing.
+# and reported, but fail nothing, and they seed no fuzzing. QLX_FUZZ_BUILD_JOBS
+# caps the build's parallel jobs (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
