@@ -14,6 +14,12 @@ function(qlx_target_defaults target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-maybe-uninitialized>)
   endif()
+  # Clang-only checks with nothing to say on this platform: tag mismatches
+  # matter to the Microsoft ABI alone, and a stand-in keeps fields its real
+  # counterpart uses.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE -Wno-mismatched-tags -Wno-unused-private-field)
+  endif()
   if(QLX_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -21,5 +27,12 @@ function(qlx_target_defaults target)
     target_compile_options(${target} PUBLIC -fsanitize=${QLX_SANITIZE} -fno-omit-frame-pointer
       -fno-sanitize-recover=all)
     target_link_options(${target} PUBLIC -fsanitize=${QLX_SANITIZE})
+  endif()
+  # The fuzz build instruments every target for coverage; the fuzz targets
+  # themselves link the fuzzer's driver (fuzz/CMakeLists.txt).
+  if(QLX_FUZZ)
+    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link,address,undefined
+      -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libxml2-dev libxslt1-dev libpng-dev libcjson-dev xsltproc)
+          libxml2-dev libxslt1-dev libpng-dev libcjson-dev xsltproc clang)
 # The example's report is rendered in headless Chromium by its CTest check.
 packages+=(chromium)
 # Benchmarks and one test program compare the Base64 codec with OpenSSL's; the

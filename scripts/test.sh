@@ -2,7 +2,8 @@
 # Installs what is missing, builds with warnings as errors and runs the whole test
 # suite three times: plain, under AddressSanitizer with UndefinedBehaviorSanitizer,
 # and under ThreadSanitizer (the stand-ins are called from several threads; the
-# suite takes seconds under it, so all of it runs).
+# suite takes seconds under it, so all of it runs); then the fuzz targets:
+# corpora replayed and 30 s of fuzzing each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,3 +33,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 echo "== ThreadSanitizer"
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   run build/test-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQLX_SANITIZE=thread -DQLX_BUILD_BENCHMARKS=OFF
+echo "== fuzz targets: corpora replayed, then 30 s of fuzzing each"
+bash scripts/fuzz.sh 30
