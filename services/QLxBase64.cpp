@@ -75,14 +75,16 @@ std::uint32_t GroupBits(const unsigned char* in) {
 // portable. Only the little-endian layout is written out; elsewhere the
 // word-wide steps below do all the work. On x86-64 the loops are also built for
 // AVX2 and the better build is chosen when the library is loaded (the byte
-// shuffles below are single instructions there).
+// shuffles below are single instructions there). Not under ThreadSanitizer:
+// the choice runs while the library is relocated, before the sanitizer's
+// runtime is set up, and its instrumented code would crash there.
 #if defined(__GNUC__) && !defined(__clang__)
 constexpr bool kVectorSteps = kLittleEndian;
 #else
 constexpr bool kVectorSteps = false;
 #endif
 
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 #define QLX_BASE64_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define QLX_BASE64_CLONES

@@ -287,7 +287,7 @@ TEST_F(RegistryFile, AFileFarTooDeepIsRefusedWithoutRunningAway) {
     for (const char* name : {"registry.json", "registry.json.damaged", "registry.txt.damaged"}) fs::remove(file(name));
     write(c.name, c.text);
     int code = inChild([&] {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
       rlimit cap{};
       cap.rlim_cur = cap.rlim_max = rlim_t{2} << 30;
       if (setrlimit(RLIMIT_AS, &cap) != 0) return 10;
