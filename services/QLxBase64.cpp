@@ -140,8 +140,8 @@ inline bool DecodeVectorStep(const unsigned char* in, unsigned char* out) {
   return true;
 }
 #else
-inline void EncodeVectorStep(const unsigned char*, char*) {}
-inline bool DecodeVectorStep(const unsigned char*, unsigned char*) { return false; }
+[[maybe_unused]] inline void EncodeVectorStep(const unsigned char*, char*) {}
+[[maybe_unused]] inline bool DecodeVectorStep(const unsigned char*, unsigned char*) { return false; }
 #endif
 
 // Writes groups of 3 bytes as 4 characters each; end is the end of the whole
