@@ -34,7 +34,8 @@ ZEP::ConsumptionResultEnum PreviewMeshConsumer::Consume(ZEP::IPolygonMesh* mesh)
   return ZEP::kConsumeSkip;
 }
 
-ZEP::ConsumptionResultEnum PreviewMeshConsumer::Consume(ZEP::IFile* /*file*/) {
+ZEP::ConsumptionResultEnum PreviewMeshConsumer::Consume(ZEP::IFile* file) {
+  if (!file) return ZEP::kConsumeSkip;
   CombineMeshes();
   return ZEP::kConsumeStop;
 }

@@ -40,7 +40,8 @@ class PreviewMeshConsumer : public ZEP::IConsumer {
   using ZEP::IConsumer::Consume;
   // Keeps the mesh for the next file (a null mesh is not kept); kConsumeSkip.
   ZEP::ConsumptionResultEnum Consume(ZEP::IPolygonMesh* mesh) override;
-  // Combines the meshes kept since the previous file; kConsumeStop.
+  // Combines the meshes kept since the previous file; kConsumeStop. A null
+  // file combines nothing (kConsumeSkip).
   ZEP::ConsumptionResultEnum Consume(ZEP::IFile* file) override;
   ZEP::ModelingServiceSettings* CustomizedServices() override;
 

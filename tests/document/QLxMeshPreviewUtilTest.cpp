@@ -48,7 +48,7 @@ const std::vector<double> kNormalsAB = {0, 0, 1, 0, 0, -1, 0, 0, 1, 0, 0, 0, 0, 
 class PreviewMeshConsumerTest : public AttachedModule {};
 
 // Steps: 'A' and 'B' consume a new mesh of that kind, 'N' a null mesh, 'F' a
-// file; after each file the meshes consumed before it are destroyed, so a
+// file, 'n' a null file (which combines nothing); after each file the meshes consumed before it are destroyed, so a
 // consumer that kept them would read freed meshes.
 TEST_F(PreviewMeshConsumerTest, CombinesEachMeshOnceAtTheNextFile) {
   struct Case {
@@ -67,6 +67,8 @@ TEST_F(PreviewMeshConsumerTest, CombinesEachMeshOnceAtTheNextFile) {
       {"ANBF", kVerticesAB, kPolygonsAB, kNormalsAB},
       // Meshes after the last file wait for one.
       {"AFB", kVerticesA, kPolygonsA, kNormalsA},
+      {"AnBF", kVerticesAB, kPolygonsAB, kNormalsAB},
+      {"ABn", {}, {}, {}},
       {"F", {}, {}, {}},
       {"", {}, {}, {}},
   };
@@ -80,6 +82,10 @@ TEST_F(PreviewMeshConsumerTest, CombinesEachMeshOnceAtTheNextFile) {
       if (*step == 'F') {
         EXPECT_EQ(consumer.Consume(&file), ZEP::kConsumeStop);
         pending.clear();
+        continue;
+      }
+      if (*step == 'n') {
+        EXPECT_EQ(consumer.Consume(static_cast<ZEP::IFile*>(nullptr)), ZEP::kConsumeSkip);
         continue;
       }
       ZEP::IPolygonMesh* mesh = nullptr;
