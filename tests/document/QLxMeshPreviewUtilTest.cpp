@@ -118,7 +118,11 @@ TEST_F(PreviewMeshConsumerTest, SkipsAPolygonTheFrameworkCannotMake) {
 TEST_F(PreviewMeshConsumerTest, ReceivesMeshesThroughTheFramework) {
   PreviewMeshConsumer consumer;
   standin::ScriptedProducer producer;
-  producer.AddObject(MeshA()).AddObject(MeshB()).AddObject(std::make_unique<standin::ScriptedFile>("file"));
+  auto a = MeshA();
+  auto b = MeshB();
+  const ScriptedPolygonMesh* meshA = a.get();
+  const ScriptedPolygonMesh* meshB = b.get();
+  producer.AddObject(std::move(a)).AddObject(std::move(b)).AddObject(std::make_unique<standin::ScriptedFile>("file"));
   ZEP::TranslationProcessor processor(ZEP::HostProductInfo{}, &producer, &consumer, nullptr);
   EXPECT_TRUE(processor.Process());
   EXPECT_EQ(producer.Answers(),
@@ -126,6 +130,8 @@ TEST_F(PreviewMeshConsumerTest, ReceivesMeshesThroughTheFramework) {
   EXPECT_EQ(consumer.GetVertices(), kVerticesAB);
   EXPECT_EQ(consumer.GetPolygons(), kPolygonsAB);
   EXPECT_EQ(consumer.GetNormals(), kNormalsAB);
+  EXPECT_EQ(meshA->PolygonAtCalls(), 1) << "each polygon is asked for once";
+  EXPECT_EQ(meshB->PolygonAtCalls(), 3);
 }
 
 TEST_F(PreviewMeshConsumerTest, AsksForTessellationFlushedPlacementsAndUnitScale) {
