@@ -37,6 +37,7 @@
 #include "platform/yk/YKxRenderingStyle.h"
 #include "platform/yk/YKxSceneDoc.h"
 #include "platform/yk/YKxStylesCollection.h"
+#include "platform/yk/YKxUnitsSystem.h"
 #include "platform/zox/ZOxGUID.h"
 
 namespace standin {
@@ -78,6 +79,10 @@ bool IsTranslatedFromAddIn(const YKxSceneDoc* document);
 // The folder GetDefaultTemplatePath puts before the default file name; empty
 // (the start state) gives an empty template path.
 void SetTemplatesFolder(std::wstring folder);
+// The units of the documents that the templates and the part-document factory
+// make from now on; nullopt (the start state) leaves a new document's units as
+// any new document has them (none).
+void SetNewDocumentUnitsSystem(std::optional<YKxUnitsSystem> units);
 
 struct PartDocFactoryCall {
   PYxBODY body;

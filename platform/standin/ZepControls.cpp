@@ -6,6 +6,7 @@
 #include "platform/zep/Exception.h"
 #include "platform/zep/ExceptionEvent.h"
 #include "platform/zep/ObjectProcessEvent.h"
+#include "platform/zep/PolygonFactory.h"
 #include "platform/zep/TranslationCancelledEvent.h"
 #include "platform/zep/TranslationEndEvent.h"
 #include "platform/zep/TranslationProgressEvent.h"
@@ -173,4 +174,63 @@ void NoteProcessRun() {
 }
 
 }  // namespace detail
+}  // namespace standin
+
+// --- polygon meshes ---------------------------------------------------------------
+
+namespace standin {
+
+ScriptedPolygonMesh& ScriptedPolygonMesh::AddVertex(double x, double y, double z) {
+  m_vertices.push_back({x, y, z});
+  return *this;
+}
+
+ScriptedPolygonMesh& ScriptedPolygonMesh::AddNormal(double x, double y, double z) {
+  m_normals.push_back({x, y, z});
+  return *this;
+}
+
+ScriptedPolygonMesh& ScriptedPolygonMesh::AddPolygon(std::vector<std::uint32_t> vertices,
+                                                     std::vector<std::uint32_t> normals) {
+  m_polygons.push_back({true, std::move(vertices), std::move(normals)});
+  return *this;
+}
+
+ScriptedPolygonMesh& ScriptedPolygonMesh::AddUnspecifiedPolygon() {
+  m_polygons.push_back({false, {}, {}});
+  return *this;
+}
+
+std::uint32_t ScriptedPolygonMesh::VertexCount() const { return static_cast<std::uint32_t>(m_vertices.size()); }
+
+ZEP::PolygonVertex ScriptedPolygonMesh::VertexAt(std::uint32_t index) const {
+  return index < m_vertices.size() ? m_vertices[index] : ZEP::PolygonVertex{};
+}
+
+std::uint32_t ScriptedPolygonMesh::VertexNormalCount() const {
+  return static_cast<std::uint32_t>(m_normals.size());
+}
+
+ZEP::Normal ScriptedPolygonMesh::VertexNormalAt(std::uint32_t index) const {
+  return index < m_normals.size() ? m_normals[index] : ZEP::Normal{};
+}
+
+std::uint32_t ScriptedPolygonMesh::PolygonCount() const { return static_cast<std::uint32_t>(m_polygons.size()); }
+
+ZEP::SpecifiedEnum ScriptedPolygonMesh::PolygonAt(std::uint32_t index, ZEP::IPolygon*& polygon) const {
+  ++m_polygonAtCalls;
+  if (index >= m_polygons.size() || !m_polygons[index].specified) return ZEP::kNotSpecified;
+  const ScriptedPolygon& scripted = m_polygons[index];
+  ZEP::IPolygon* made = ZEP::PolygonFactory::Create(static_cast<std::int32_t>(scripted.vertices.size()));
+  if (!made) return ZEP::kNotSpecified;
+  for (std::size_t k = 0; k < scripted.vertices.size(); ++k) {
+    made->SetVertexIndex(static_cast<std::int32_t>(k), scripted.vertices[k]);
+    if (k < scripted.normals.size()) made->SetNormalIndex(static_cast<std::int32_t>(k), scripted.normals[k]);
+  }
+  polygon = made;
+  return ZEP::kSpecified;
+}
+
+long LivePolygons() { return detail::LivePolygonCount().load(); }
+
 }  // namespace standin

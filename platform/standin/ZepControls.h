@@ -10,6 +10,7 @@
 //  4. Read the consumer's Log(): its calls and the events it heard, in order;
 //     read the counters below for what was asked of the processor.
 // Reset() (Controls.h) sets the counters back to zero.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/zep/IFile.h"
 #include "platform/zep/IInstance.h"
 #include "platform/zep/IPart.h"
+#include "platform/zep/IPolygonMesh.h"
 #include "platform/zep/IProducer.h"
 
 namespace standin {
@@ -47,6 +49,46 @@ using ScriptedFile = ScriptedObject<ZEP::IFile>;
 using ScriptedPart = ScriptedObject<ZEP::IPart>;
 using ScriptedAssembly = ScriptedObject<ZEP::IAssembly>;
 using ScriptedInstance = ScriptedObject<ZEP::IInstance>;
+
+// A polygon mesh a test fills: vertices, vertex normals and polygons, in the
+// order added. PolygonAt(i) makes the polygon with ZEP::PolygonFactory (so
+// "PolygonFactory::Create" can fail it: kNotSpecified) and gives it the
+// vertex indices and, when added with them, the normal indices; a polygon
+// added with AddUnspecifiedPolygon answers kNotSpecified. VertexAt and
+// VertexNormalAt past their counts answer the origin and the default normal.
+// PolygonAtCalls counts every PolygonAt asked of this mesh.
+class ScriptedPolygonMesh : public ScriptedObject<ZEP::IPolygonMesh> {
+ public:
+  using ScriptedObject::ScriptedObject;
+
+  ScriptedPolygonMesh& AddVertex(double x, double y, double z);
+  ScriptedPolygonMesh& AddNormal(double x, double y, double z);
+  ScriptedPolygonMesh& AddPolygon(std::vector<std::uint32_t> vertices, std::vector<std::uint32_t> normals = {});
+  ScriptedPolygonMesh& AddUnspecifiedPolygon();
+  int PolygonAtCalls() const { return m_polygonAtCalls; }
+
+  std::uint32_t VertexCount() const override;
+  ZEP::PolygonVertex VertexAt(std::uint32_t index) const override;
+  std::uint32_t VertexNormalCount() const override;
+  ZEP::Normal VertexNormalAt(std::uint32_t index) const override;
+  std::uint32_t PolygonCount() const override;
+  ZEP::SpecifiedEnum PolygonAt(std::uint32_t index, ZEP::IPolygon*& polygon) const override;
+
+ private:
+  struct ScriptedPolygon {
+    bool specified;
+    std::vector<std::uint32_t> vertices;
+    std::vector<std::uint32_t> normals;
+  };
+  std::vector<ZEP::PolygonVertex> m_vertices;
+  std::vector<ZEP::Normal> m_normals;
+  std::vector<ScriptedPolygon> m_polygons;
+  mutable int m_polygonAtCalls = 0;
+};
+
+// Polygons made by ZEP::PolygonFactory and not yet deleted (not reset: a
+// polygon alive across tests is a leak of the earlier one).
+long LivePolygons();
 
 // A producer that pushes a fixed script of objects and events, in the order
 // added, and returns a fixed result. It owns the objects for its whole life

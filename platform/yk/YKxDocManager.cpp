@@ -8,6 +8,7 @@
 #include "platform/standin/Controls.h"
 #include "platform/standin/FailurePoint.h"
 #include "platform/standin/HvControls.h"
+#include "platform/standin/KnControls.h"
 #include "platform/standin/WnControls.h"
 #include "platform/standin/YkControls.h"
 #include "platform/standin/detail/YkHooks.h"
@@ -30,6 +31,7 @@ using standin::detail::ShouldFail;
 struct ManagerState {
   std::wstring templatesFolder;
   std::wstring newDocumentView;
+  std::optional<YKxUnitsSystem> newDocumentUnits;
   NHeRef<YKxSceneDoc> beingOpened;
   std::vector<standin::PartDocFactoryCall> factoryCalls;
 };
@@ -205,6 +207,7 @@ YKxMultiDocCloser::~YKxMultiDocCloser() {
 namespace standin {
 
 void SetTemplatesFolder(std::wstring folder) { state().templatesFolder = std::move(folder); }
+void SetNewDocumentUnitsSystem(std::optional<YKxUnitsSystem> units) { state().newDocumentUnits = units; }
 void SetNewDocumentActiveDesignView(std::wstring name) { state().newDocumentView = std::move(name); }
 const std::vector<PartDocFactoryCall>& PartDocFactoryCalls() { return state().factoryCalls; }
 
@@ -237,6 +240,7 @@ void PrepareNewDocument(YKxSceneDoc* document, bool beingOpened) {
       views->ActivateDesignView(view);
     }
   }
+  if (state().newDocumentUnits) standin::SetUnitsSystem(document, *state().newDocumentUnits);
   if (beingOpened) state().beingOpened = NHeRef<YKxSceneDoc>(document);
 }
 

@@ -9,7 +9,10 @@
 //  4. EndProcess.
 // Every operation has a base behaviour (the listener is null, Begin/End do
 // nothing, Consume answers kConsumeContinue for an object and kConsumeSkip for
-// null), so a consumer overrides only what it handles.
+// null; no customized services), so a consumer overrides only what it handles.
+// CustomizedServices: the modeling services the consumer wants the framework
+// to run on what the producer delivers (tessellation, flushed transforms, unit
+// scaling), owned by the consumer; null asks for none.
 #include <cstdint>
 
 namespace ZEP {
@@ -19,6 +22,8 @@ class IFile;
 class IPart;
 class IAssembly;
 class IInstance;
+class IPolygonMesh;
+class ModelingServiceSettings;
 
 // What a consumer tells the producer after taking an object: skip (nothing
 // more for this object), continue, or stop (the consumer needs nothing more).
@@ -39,6 +44,8 @@ class IConsumer {
   virtual ConsumptionResultEnum Consume(IFile* file);
   virtual ConsumptionResultEnum Consume(IAssembly* assembly);
   virtual ConsumptionResultEnum Consume(IInstance* instance);
+  virtual ConsumptionResultEnum Consume(IPolygonMesh* mesh);
+  virtual ModelingServiceSettings* CustomizedServices();
 };
 
 }  // namespace ZEP

@@ -7,5 +7,6 @@ void IObjectVisitor::Visit(IFile*) {}
 void IObjectVisitor::Visit(IPart*) {}
 void IObjectVisitor::Visit(IAssembly*) {}
 void IObjectVisitor::Visit(IInstance*) {}
+void IObjectVisitor::Visit(IPolygonMesh*) {}
 
 }  // namespace ZEP

@@ -8,6 +8,7 @@ class IFile;
 class IPart;
 class IAssembly;
 class IInstance;
+class IPolygonMesh;
 
 class IObjectVisitor {
  public:
@@ -17,6 +18,7 @@ class IObjectVisitor {
   virtual void Visit(IPart* part);
   virtual void Visit(IAssembly* assembly);
   virtual void Visit(IInstance* instance);
+  virtual void Visit(IPolygonMesh* mesh);
 };
 
 }  // namespace ZEP

@@ -23,6 +23,7 @@ class ConsumerDispatch : public IObjectVisitor {
   void Visit(IPart* part) override { m_result = m_consumer.Consume(part); }
   void Visit(IAssembly* assembly) override { m_result = m_consumer.Consume(assembly); }
   void Visit(IInstance* instance) override { m_result = m_consumer.Consume(instance); }
+  void Visit(IPolygonMesh* mesh) override { m_result = m_consumer.Consume(mesh); }
 
   ConsumptionResultEnum Dispatch(IObject& object) {
     m_result = kConsumeSkip;  // a kind the consumer has no overload for
