@@ -24,10 +24,12 @@ void QLxVrnUtils::FeedbackTaskSchedule(NameValueMap* map, QLxTSInfoType type, co
   LONG count = 0;
   if (FAILED(QLxNameValueMapCalls::Count(map, count)) || count < 1) return;
   switch (type) {
-    case TranslationResult:
-      WriteAPIOption(map, CComBSTR(L"Translation Result"),
-                     textValue(text.empty() ? QLxCommonUtils::LoadZOxString(QLxMessageIds::IDS_QL_TRANSLATION_COMPLETED) : text));
+    case TranslationResult: {
+      const std::wstring result =
+          text.empty() ? QLxCommonUtils::LoadZOxString(QLxMessageIds::IDS_QL_TRANSLATION_COMPLETED) : text;
+      WriteAPIOption(map, CComBSTR(L"Translation Result"), textValue(result));
       break;
+    }
     case TranslationReport:
       WriteAPIOption(map, CComBSTR(L"Translation Report"), textValue(text));
       break;

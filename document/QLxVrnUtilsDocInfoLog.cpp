@@ -18,16 +18,23 @@
 
 namespace {
 
-// "DocInfoLogForTF", read once per process.
-bool transcriptRequestWanted() {
-  static const bool wanted = ZOxUtil::EnvVarExistsAndEquals(L"DocInfoLogForTF", L"0");
-  return wanted;
+// "DocInfoLogForTF", read once per process for both forms, so a change of the
+// variable between their first uses cannot turn both on.
+enum class DocInfoLogForm { None, TranscriptRequest, LogFile };
+
+DocInfoLogForm readDocInfoLogForm() {
+  if (ZOxUtil::EnvVarExistsAndEquals(L"DocInfoLogForTF", L"0")) return DocInfoLogForm::TranscriptRequest;
+  if (ZOxUtil::EnvVarExistsAndEquals(L"DocInfoLogForTF", L"1")) return DocInfoLogForm::LogFile;
+  return DocInfoLogForm::None;
 }
 
-bool logFileWanted() {
-  static const bool wanted = ZOxUtil::EnvVarExistsAndEquals(L"DocInfoLogForTF", L"1");
-  return wanted;
+DocInfoLogForm docInfoLogForm() {
+  static const DocInfoLogForm form = readDocInfoLogForm();
+  return form;
 }
+
+bool transcriptRequestWanted() { return docInfoLogForm() == DocInfoLogForm::TranscriptRequest; }
+bool logFileWanted() { return docInfoLogForm() == DocInfoLogForm::LogFile; }
 
 // Transcripts from this build on record the document ids themselves.
 constexpr LONG kLastBuildWithoutDocIds = 180040000;
