@@ -36,7 +36,7 @@ DocInfoLogForm docInfoLogForm() {
 bool transcriptRequestWanted() { return docInfoLogForm() == DocInfoLogForm::TranscriptRequest; }
 bool logFileWanted() { return docInfoLogForm() == DocInfoLogForm::LogFile; }
 
-// Transcripts from this build on record the document ids themselves.
+// Only transcripts recorded by builds up to this one get the log file.
 constexpr LONG kLastBuildWithoutDocIds = 180040000;
 
 // Wide text in the thread's ANSI code page, or nothing when some character
