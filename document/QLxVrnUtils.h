@@ -25,6 +25,7 @@
 #include "platform/win/WinTypes.h"
 #include "platform/wl/WLxCamera.h"
 #include "platform/zox/ZOxGUID.h"
+#include "platform/zox/ZOxResult.h"
 #include "services/QLxOptionListTypes.h"
 
 class CString;
@@ -32,6 +33,7 @@ class HJxAssmDoc;
 class KNxTranslatorCreateIFOHelper;
 class KYxPartDoc;
 class NameValueMap;
+struct QLxDocInfo;
 class NQxLustrinAssetPtr;
 class WLxMaterial;
 class YKxMaterialStyle;
@@ -52,6 +54,37 @@ class QLxVrnUtils {
   static int ReadAPIOptionAsInt(NameValueMap* map, const CComBSTR& name);
   // Whether a translator called through automation starts from the registry values.
   static bool InitialOptionsFromRegistry(NameValueMap* map);
+
+  // --- automation result entries ------------------------------------------------
+  // The entry FeedbackTaskSchedule writes: 0 "Translation Result", 1
+  // "Translation Report"; any other value writes nothing.
+  enum QLxTSInfoType { TranslationResult = 0, TranslationReport = 1 };
+  // Writes the entry of `type` with `text` (an empty result text becomes the
+  // "translation completed" message) into a map that holds at least one entry.
+  static void FeedbackTaskSchedule(NameValueMap* map, QLxTSInfoType type, const std::wstring& text);
+  // Hands the translation-error collection's text to "TranslationErrors"
+  // (replaced or added; failures of the map not reported), then ends the
+  // collection, map or no map.
+  static void GetTranslationErrors(NameValueMap* map);
+  // Whether "AssmPlace" holds an integer or boolean: a drag-and-place of a component.
+  static bool InDragPlaceComp(NameValueMap* map);
+
+  // --- document-id log ----------------------------------------------------------
+  // Which document ids became which paths, for a transcript being replayed.
+  // "DocInfoLogForTF" (read once per process) selects the form: "0" the
+  // transcript request, "1" the log file; any other value, or none, neither.
+  // Null records are skipped.
+  // The "DocIdToDocPath" request with a DocID and DocPath argument per record;
+  // the first failing transcript step's result (E_UNEXPECTED without a
+  // transcript manager), else success.
+  static ZOxResult WriteDocumentInfoIntoTF(const std::vector<QLxDocInfo*>& docs);
+  // Appends two CR LF lines to <replayed transcript without extension>.log, in
+  // the thread's code page: the last executed line number, then the replay
+  // call with a "DocID=...;DocPath=...;" pair per record. A record whose id or
+  // path holds ';', '"', CR or LF, or does not convert whole, is left out, so
+  // no record can change the call's arguments or add a line. Nothing once the
+  // replayed transcript's build is above 180040000, or when the file does not open.
+  static void WriteLogInfo(const std::vector<QLxDocInfo*>& docs);
 
   // --- documents -----------------------------------------------------------------
   // The open document a translation would write to, or null; `name` becomes

@@ -48,6 +48,18 @@ HRESULT Add(NameValueMap* map, BSTR name, const VARIANT& value) {
                      nullptr, nullptr);
 }
 
+HRESULT Count(NameValueMap* map, LONG& count) {
+  if (!map) return E_POINTER;
+  DISPPARAMS params{nullptr, nullptr, 0, 0};
+  CComVariant result;
+  HRESULT hr = map->Invoke(DISPID_NameValueMap_Count, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                           &params, &result, nullptr, nullptr);
+  if (FAILED(hr)) return hr;
+  if (FAILED(hr = result.ChangeType(VT_I4))) return hr;
+  count = result.lVal;
+  return S_OK;
+}
+
 void PutOrAdd(NameValueMap* map, BSTR name, const VARIANT& value) {
   CComVariant existing;
   if (SUCCEEDED(GetValue(map, name, &existing)))

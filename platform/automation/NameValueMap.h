@@ -10,6 +10,9 @@
 //          replaces it; both fail (E_INVALIDARG) when the name is absent
 //   Count  property get: the number of entries, VT_I4
 // Names are compared exactly, case counting.
+// A test may make a member fail (E_FAIL, nothing changed) with standin::FailNext
+// of "NameValueMap::Add", "NameValueMap::get_Value", "NameValueMap::put_Value"
+// or "NameValueMap::get_Count".
 #include "platform/com/IDispatch.h"
 
 struct NameValueMap : IDispatch {};

@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
+
 namespace {
 
 constexpr WORD kGet = DISPATCH_PROPERTYGET | DISPATCH_METHOD;
+
+const standin::detail::FailurePoint g_failsMembers{"NameValueMap::Add", "NameValueMap::get_Value",
+                                                   "NameValueMap::put_Value", "NameValueMap::get_Count"};
+
+bool fails(const char* member) { return standin::detail::ShouldFail(member); }
 
 // The positional argument at `position` as text.
 HRESULT nameArgument(DISPPARAMS* params, UINT position, std::wstring& name, UINT* argError) {
@@ -23,13 +31,19 @@ HRESULT NameValueMapObject::Invoke(DISPID member, REFIID, LCID, WORD flags, DISP
   switch (member) {
     case DISPID_NameValueMap_Add:
       if (!(flags & DISPATCH_METHOD)) return DISP_E_MEMBERNOTFOUND;
+      if (fails("NameValueMap::Add")) return E_FAIL;
       return add(params, argError);
     case DISPID_NameValueMap_Value:
-      if (flags & DISPATCH_PROPERTYPUT) return putValue(params, argError);
+      if (flags & DISPATCH_PROPERTYPUT) {
+        if (fails("NameValueMap::put_Value")) return E_FAIL;
+        return putValue(params, argError);
+      }
       if (!(flags & kGet)) return DISP_E_MEMBERNOTFOUND;
+      if (fails("NameValueMap::get_Value")) return E_FAIL;
       return getValue(params, result, argError);
     case DISPID_NameValueMap_Count:
       if (!(flags & kGet)) return DISP_E_MEMBERNOTFOUND;
+      if (fails("NameValueMap::get_Count")) return E_FAIL;
       if (params->cArgs != 0) return DISP_E_BADPARAMCOUNT;
       if (!result) return E_POINTER;
       VariantClear(result);

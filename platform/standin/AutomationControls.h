@@ -5,6 +5,7 @@
 //   CComPtr<NameValueMap> map = standin::NewNameValueMap({{L"InitialFromRegistry", CComVariant(1)}});
 //   ... the library reads and writes it through IDispatch ...
 //   standin::NameValueMapEntries(map) lists what it holds, in order.
+// Its members fail by name with FailNext (NameValueMap.h).
 #include <string>
 #include <vector>
 

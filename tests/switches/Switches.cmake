@@ -58,3 +58,9 @@ qlx_switch_test(TranslationReporter.Hidden.WithoutDiagnostics "ReportNotHidden.*
                 "_VRN_HIDE_TRANSREPORT=set:1;VarnholtDiagnostics=unset:;TRANS_REPORT_OPTION_LOCAL=unset:")
 qlx_switch_test(TranslationReporter.Hidden.Zero "ReportNotHidden.*"
                 "_VRN_HIDE_TRANSREPORT=set:0;VarnholtDiagnostics=set:;TRANS_REPORT_OPTION_LOCAL=unset:")
+# The document-id log: "0" the transcript request, "1" the log file, else neither.
+qlx_switch_test(QLxVrnUtils.DocInfoLog.TranscriptRequest "DocInfoLogTranscriptRequest.*" "DocInfoLogForTF=set:0")
+qlx_switch_test(QLxVrnUtils.DocInfoLog.File "DocInfoLogFile.*" "DocInfoLogForTF=set:1")
+qlx_switch_test(QLxVrnUtils.DocInfoLog.Other "DocInfoLogNeither.*" "DocInfoLogForTF=set:2")
+qlx_switch_test(QLxVrnUtils.DocInfoLog.Empty "DocInfoLogNeither.*" "DocInfoLogForTF=set:")
+qlx_switch_test(QLxVrnUtils.DocInfoLog.Unset "DocInfoLogNeither.*" "DocInfoLogForTF=unset:")

@@ -124,4 +124,34 @@ TEST_F(NameValueMapTest, EntriesReadOnlyFromMapsTheStandInMade) {
   EXPECT_EQ(map->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&asDispatch)), S_OK);
 }
 
+TEST_F(NameValueMapTest, EachMemberFailsByNameChangingNothing) {
+  struct Case {
+    const char* failing;
+    DISPID member;
+    WORD flags;
+    std::vector<CComVariant> args;
+    bool namedPut;
+  };
+  const Case cases[] = {
+      {"NameValueMap::Add", DISPID_NameValueMap_Add, DISPATCH_METHOD, {CComVariant(L"y"), CComVariant(2)}, false},
+      {"NameValueMap::get_Value", DISPID_NameValueMap_Value, DISPATCH_PROPERTYGET, {CComVariant(L"x")}, false},
+      {"NameValueMap::put_Value", DISPID_NameValueMap_Value, DISPATCH_PROPERTYPUT,
+       {CComVariant(L"x"), CComVariant(3)}, true},
+      {"NameValueMap::get_Count", DISPID_NameValueMap_Count, DISPATCH_PROPERTYGET, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failing);
+    CComPtr<NameValueMap> map = standin::NewNameValueMap({{L"x", CComVariant(1)}});
+    standin::FailNext(c.failing);
+    CComVariant result(9);
+    EXPECT_EQ(Call(map, c.member, c.flags, c.args, c.namedPut, &result), E_FAIL);
+    EXPECT_TRUE(result == CComVariant(9));
+    EXPECT_EQ(Names(map), (std::vector<std::wstring>{L"x"}));
+    CComVariant kept;
+    ASSERT_EQ(Get(map, L"x", kept), S_OK);
+    EXPECT_TRUE(kept == CComVariant(1));
+    EXPECT_EQ(Call(map, c.member, c.flags, c.args, c.namedPut, &result), S_OK) << "only the next call fails";
+  }
+}
+
 }  // namespace
