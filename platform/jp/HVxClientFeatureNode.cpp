@@ -5,11 +5,18 @@
 #include "platform/nhe/NHeSegment.h"
 #include "platform/standin/Controls.h"
 #include "platform/standin/FailurePoint.h"
+#include "platform/standin/JpControls.h"
 #include "platform/yk/HVxSceneDoc.h"
 
 namespace {
 const standin::detail::FailurePoint g_fails("HVxClientFeatureNode::BuildSceneNode");
+
+NHeRef<HVxClientFeatureNode>& lastBuilt() {
+  static NHeRef<HVxClientFeatureNode> node;
+  return node;
 }
+const standin::detail::ResetHook g_reset([] { lastBuilt().Clear(); });
+}  // namespace
 
 HVxClientFeatureNode::HVxClientFeatureNode(KNxClientFeature* feature, bool flag)
     : JPxSceneNode(0), m_feature(feature), m_flag(flag) {}
@@ -19,5 +26,11 @@ HVxClientFeatureNode* HVxClientFeatureNode::BuildSceneNode(KNxComponent* compone
   if (!component || !document || !feature) return nullptr;
   if (standin::detail::ShouldFail("HVxClientFeatureNode::BuildSceneNode")) return nullptr;
   standin::detail::Record(std::string("BuildSceneNode ") + (flag ? "1" : "0"));
-  return document->GetSegment()->Create<HVxClientFeatureNode>(feature, flag);
+  auto* node = document->GetSegment()->Create<HVxClientFeatureNode>(feature, flag);
+  lastBuilt() = NHeRef<HVxClientFeatureNode>(node);
+  return node;
 }
+
+namespace standin {
+HVxClientFeatureNode* LastClientFeatureNode() { return lastBuilt().GetTarget(); }
+}  // namespace standin
