@@ -12,6 +12,7 @@ JPxPrimAttrStack* JPxDisplayListItem::GetAttributes(bool create) {
 JPxDisplayListItem* JPxDisplayList::AddItem() {
   if (!GetSegment()) return nullptr;
   m_items.push_back(GetSegment()->Create<JPxDisplayListItem>(this));
+  m_addFlags.push_back(0);
   return m_items.back();
 }
 
@@ -19,5 +20,13 @@ JPxDisplayList* JPxDisplayList::AddList() {
   if (!GetSegment()) return nullptr;
   auto* list = GetSegment()->Create<JPxDisplayList>(this);
   m_items.push_back(list);
+  m_addFlags.push_back(0);
   return list;
+}
+
+bool JPxDisplayList::Add(JPxDisplayListItem* item, int flag) {
+  if (!item) return false;
+  m_items.push_back(item);
+  m_addFlags.push_back(flag);
+  return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A design-data component: the part or assembly that a document holds
-// (YKxSceneDoc::GetComponent).
-#include "platform/nhe/NHeIDed.h"
+// (YKxSceneDoc::GetComponent). Its features live in its fragment
+// (KNxComplexTemplate::GetFragment).
+#include "platform/kn/KNxComplexTemplate.h"
 
-class KNxComponent : public NHeIDed {
+class KNxComponent : public KNxComplexTemplate {
  public:
   KNxComponent() = default;
 };

@@ -12,6 +12,7 @@
 #include "platform/win/WinTypes.h"
 #include "platform/wl/WLxCamera.h"
 
+class HVxClientFeatureNode;
 class YKxSceneDoc;
 
 namespace standin {
@@ -26,5 +27,9 @@ JPxSceneNode* AddSceneNode(NHeIDed* object, int tagType, LONG nodeId);
 // The host's current view (JPxKJxClientContext::Get): none (present false),
 // or one whose graphics context has the camera (null: no camera). None at Reset.
 void SetCurrentGraphicsContext(bool present, const WLxCamera* camera);
+
+// The scene node HVxClientFeatureNode::BuildSceneNode built last; null when
+// none was built since Reset or it is gone with its document.
+HVxClientFeatureNode* LastClientFeatureNode();
 
 }  // namespace standin

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/standin/Controls.h"
+#include "platform/yk/HVxSceneDoc.h"
 
 namespace standin::detail {
 
@@ -126,6 +127,20 @@ int DontDeleteMeCount(const YKxSceneDoc* document) {
 }
 bool IsTranslatedFromAddIn(const YKxSceneDoc* document) {
   return DocAccess::TranslatedFromAddIn(document);
+}
+
+}  // namespace standin
+
+namespace standin::detail {
+struct ClientFeatureAccess {
+  static void SetAvailable(HVxSceneDoc* document, bool available) { document->m_entriesAvailable = available; }
+};
+}  // namespace standin::detail
+
+namespace standin {
+
+void SetClientFeatureEntriesAvailable(HVxSceneDoc* document, bool available) {
+  if (document) detail::ClientFeatureAccess::SetAvailable(document, available);
 }
 
 }  // namespace standin

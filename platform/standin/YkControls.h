@@ -40,6 +40,8 @@
 #include "platform/yk/YKxUnitsSystem.h"
 #include "platform/zox/ZOxGUID.h"
 
+class HVxSceneDoc;
+
 namespace standin {
 
 // --- Documents ---------------------------------------------------------------
@@ -165,5 +167,9 @@ void SetInternalName(YKxStyle* style, const std::wstring& internalName);
 // The style's texture: the file name and the picture the host loaded from it.
 void SetTexture(YKxRenderingStyle* style, const std::wstring& fileName, const WLxImage& picture);
 void SetPartRenderingStyle(YKxSceneDoc* document, YKxRenderingStyle* style);
+
+// Whether the document answers its client features' browser entries (true at
+// creation).
+void SetClientFeatureEntriesAvailable(HVxSceneDoc* document, bool available);
 
 }  // namespace standin

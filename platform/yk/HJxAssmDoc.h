@@ -1,11 +1,11 @@
 #pragma once
 // A host assembly document (document type 2).
-#include "platform/yk/YKxSceneDoc.h"
+#include "platform/yk/HVxSceneDoc.h"
 
-class HJxAssmDoc : public YKxSceneDoc {
+class HJxAssmDoc : public HVxSceneDoc {
  public:
   HJxAssmDoc(const std::wstring& path, const std::wstring& title)
-      : YKxSceneDoc(kYKxAssemblyDocument, path, title) {}
+      : HVxSceneDoc(kYKxAssemblyDocument, path, title) {}
 
   // Whether the document leaves its default design view alone when it loads.
   void SetIgnoreDefaultDesignView(bool ignore) { m_ignoreDefaultDesignView = ignore; }

@@ -7,7 +7,7 @@
 #include "platform/standin/detail/YkHooks.h"
 
 KYxPartDoc::KYxPartDoc(const std::wstring& path, const std::wstring& title)
-    : YKxSceneDoc(kYKxPartDocument, path, title),
+    : HVxSceneDoc(kYKxPartDocument, path, title),
       m_part(GetSegment()->Create<KNxPart>()),
       m_explicitEnv(std::make_unique<YWxExplicitEnv>(GetSegment())),
       m_partition(std::make_unique<PYxPartition>("part document")) {}

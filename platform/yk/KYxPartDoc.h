@@ -13,14 +13,14 @@
 #include "platform/kernel/PYxTypes.h"
 #include "platform/kn/KNxIFOCollector.h"
 #include "platform/kn/KNxPart.h"
-#include "platform/yk/YKxSceneDoc.h"
+#include "platform/yk/HVxSceneDoc.h"
 #include "platform/yw/YWxExplicitEnv.h"
 #include "platform/zox/ZOxGUID.h"
 
 class CString;
 class KNxTranslatorCreateIFOHelper;
 
-class KYxPartDoc : public YKxSceneDoc {
+class KYxPartDoc : public HVxSceneDoc {
  public:
   KYxPartDoc(const std::wstring& path, const std::wstring& title);
   ~KYxPartDoc() override;

@@ -1,0 +1,30 @@
+#pragma once
+// A 3D elliptic arc: centre, major and minor axis directions, their radii, and
+// start and end parameter angles in radians (0 on the major axis).
+#include "platform/hyge/HyGeCurve3d.h"
+#include "platform/hyge/HyGeVector3d.h"
+
+class HyGeEllipArc3d : public HyGeCurve3d {
+ public:
+  HyGeEllipArc3d(const HyGePoint3d& center, const HyGeVector3d& majorAxis, const HyGeVector3d& minorAxis,
+                 double majorRadius, double minorRadius, double startAngle, double endAngle)
+      : m_center(center), m_major(majorAxis), m_minor(minorAxis), m_majorRadius(majorRadius),
+        m_minorRadius(minorRadius), m_start(startAngle), m_end(endAngle) {}
+
+  const HyGePoint3d& center() const { return m_center; }
+  const HyGeVector3d& majorAxis() const { return m_major; }
+  const HyGeVector3d& minorAxis() const { return m_minor; }
+  double majorRadius() const { return m_majorRadius; }
+  double minorRadius() const { return m_minorRadius; }
+  double startAng() const { return m_start; }
+  double endAng() const { return m_end; }
+
+ private:
+  HyGePoint3d m_center;
+  HyGeVector3d m_major;
+  HyGeVector3d m_minor;
+  double m_majorRadius;
+  double m_minorRadius;
+  double m_start;
+  double m_end;
+};
