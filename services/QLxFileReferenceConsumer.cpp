@@ -36,8 +36,12 @@ ZEP::ConsumptionResultEnum QLxFileReferenceConsumer::Consume(ZEP::IFile* file) {
 
 ZEP::ConsumptionResultEnum QLxFileReferenceConsumer::Consume(ZEP::IAssembly* assembly) {
   if (!assembly) return ZEP::kConsumeSkip;
-  const ZEP::UTF8String currentFileId = m_currentFile ? m_currentFile->Id() : ZEP::UTF8String();
-  for (const ZEP::UTF8String& child : assembly->ChildIds()) m_childToParent.try_emplace(child, currentFileId);
+  const ZEP::IdSet children = assembly->ChildIds();
+  if (!children.IsEmpty()) {
+    m_parentIds.push_back(m_currentFile ? m_currentFile->Id() : ZEP::UTF8String());
+    m_childToParent.reserve(m_childToParent.size() + children.Size());
+    for (const ZEP::UTF8String& child : children) m_childToParent.try_emplace(child, m_parentIds.size() - 1);
+  }
   m_assemblies.push_back(assembly);
   if (!m_parentFileProperties && IsRootComponent(assembly))
     m_parentFileProperties = assembly->GetFileProperties();
@@ -47,7 +51,7 @@ ZEP::ConsumptionResultEnum QLxFileReferenceConsumer::Consume(ZEP::IAssembly* ass
 ZEP::ConsumptionResultEnum QLxFileReferenceConsumer::Consume(ZEP::IInstance* instance) {
   if (!instance) return ZEP::kConsumeSkip;
   auto found = m_childToParent.find(instance->Id());
-  m_currentParentId = found != m_childToParent.end() ? found->second : ZEP::UTF8String();
+  m_currentParentId = found != m_childToParent.end() ? m_parentIds[found->second] : ZEP::UTF8String();
   m_instances.push_back(instance);
   return ZEP::kConsumeContinue;
 }

@@ -13,7 +13,8 @@
 // Data and options are the caller's and must outlive the consumer; it owns its
 // listener. Object pointers it keeps stay the producer's.
 #include <list>
-#include <map>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/zep/FileProperties.h"
 #include "platform/zep/IFileReferenceConsumer.h"
@@ -21,6 +22,7 @@
 #include "services/QLxFileReferenceConsumerOptions.h"
 #include "services/QLxFileReferenceData.h"
 #include "services/QLxFileReferenceEventListener.h"
+#include "services/QLxZEPStringHash.h"
 
 namespace ZEP {
 class IFile;
@@ -57,7 +59,10 @@ class QLxFileReferenceConsumer : public ZEP::IFileReferenceConsumer {
   ZEP::IFile* m_currentFile = nullptr;
   ZEP::UTF8String m_currentParentId;
   ZEP::FileProperties* m_parentFileProperties = nullptr;
-  std::map<ZEP::UTF8String, ZEP::UTF8String> m_childToParent;
+  // Child id to the index of its file's id in m_parentIds. No order of it is
+  // ever read, so it is hashed; the file ids are kept once each.
+  std::unordered_map<ZEP::UTF8String, std::size_t, QLxZEPStringHash> m_childToParent;
+  std::vector<ZEP::UTF8String> m_parentIds;
   std::list<ZEP::IAssembly*> m_assemblies;
   std::list<ZEP::IInstance*> m_instances;
 };

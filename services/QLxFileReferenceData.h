@@ -7,11 +7,12 @@
 // copy all four parts.
 #include <cstddef>
 #include <map>
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/zep/IdSet.h"
 #include "platform/zep/UTF16String.h"
+#include "services/QLxZEPStringHash.h"
 #include "platform/zep/UTF8String.h"
 
 class QLxFileReferenceData {
@@ -40,5 +41,5 @@ class QLxFileReferenceData {
   std::map<ZEP::UTF8String, ZEP::IdSet> m_references;
   std::map<ZEP::UTF8String, ZEP::UTF16String> m_files;
   std::vector<ZEP::UTF16String> m_missingFiles;
-  std::set<ZEP::UTF16String> m_missingIndex;  // the same paths, for the duplicate test
+  std::unordered_set<ZEP::UTF16String, QLxZEPStringHash> m_missingIndex;  // the same paths, for the duplicate test
 };
