@@ -137,6 +137,9 @@ void SetFutureVersionFile(bool future);
 // The model ExportFCAD writes: the producer is the test's and must outlive the
 // export (none until set: the export fails).
 void SetFCADExportModel(ZEP::IProducer* producer);
+// YKxExtendedRefdFilesProxy::AddFileRef refuses this path from now on (empty:
+// none; the start state).
+void RefuseFileRef(std::wstring path);
 // The input of the last ExportFCAD since Reset.
 std::optional<YKxOpenFutureCADSupport::YKxExportFCADInput> LastFCADExportInput();
 

@@ -13,7 +13,14 @@ std::map<std::uint64_t, LONG>& itemCounters() {
   static std::map<std::uint64_t, LONG> counters;
   return counters;
 }
-const standin::detail::ResetHook g_reset([] { itemCounters().clear(); });
+std::wstring& refusedPath() {
+  static std::wstring path;
+  return path;
+}
+const standin::detail::ResetHook g_reset([] {
+  itemCounters().clear();
+  refusedPath().clear();
+});
 }  // namespace
 
 NHeRef<YKxFileRef> YKxExtendedRefdFilesProxy::AddFileRef(const std::wstring& path, YKxSceneDoc* document, bool flag1,
@@ -22,8 +29,12 @@ NHeRef<YKxFileRef> YKxExtendedRefdFilesProxy::AddFileRef(const std::wstring& pat
                           (flag1 ? " true" : " false") + (flag2 ? " true" : " false") +
                           (ZOxUtil::IsPromptingEnabled() ? " prompts on" : " prompts off"));
   if (standin::detail::ShouldFail("YKxExtendedRefdFilesProxy::AddFileRef") || path.empty() || !document ||
-      !document->GetSegment())
+      !document->GetSegment() || (!refusedPath().empty() && path == refusedPath()))
     return nullptr;
   const LONG item = ++itemCounters()[document->GetSerial()];
   return document->GetSegment()->Create<YKxFileRef>(path, item);
 }
+
+namespace standin {
+void RefuseFileRef(std::wstring path) { refusedPath() = std::move(path); }
+}  // namespace standin

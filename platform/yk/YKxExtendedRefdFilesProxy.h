@@ -8,7 +8,8 @@
 // document's segment (the document owns it): item numbers count 1, 2, ... per
 // document; the database id is the reference's serial. It answers a null
 // reference for an empty path, no document, or when forced
-// (standin::FailNext("YKxExtendedRefdFilesProxy::AddFileRef")). Every call is
+// (standin::FailNext("YKxExtendedRefdFilesProxy::AddFileRef")), and always for
+// the one path a test refuses (standin::RefuseFileRef). Every call is
 // journaled "YKxExtendedRefdFilesProxy::AddFileRef <path> <flag1> <flag2>
 // prompts on|off" (whether the host may prompt at the time).
 #include <cstdint>
