@@ -1,10 +1,13 @@
 // A file-reference crawl of N files and instances (N 1,000 to 100,000): one
 // assembly file whose assembly holds N instances, each followed by its part
 // file; a tenth of the parts are reported missing, each twice. Timed: the crawl
-// through the consumer, EndProcess and reading every file's path back. The
-// producer is built untimed. The time per file should stay flat with N.
+// through the consumer, EndProcess (missing files wanted) and reading every
+// file's path back; and the referenced-files proxy's GetRefdFileIdAndPath over
+// the same source. The producer is built untimed. The time per file should
+// stay flat with N.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -13,6 +16,9 @@
 #include "platform/zep/ExceptionEvent.h"
 #include "platform/zep/FileException.h"
 #include "platform/zep/FileReferenceCrawler.h"
+#include "platform/standin/YkControls.h"
+#include "platform/zep/BaseOptions.h"
+#include "services/QLxExtendedRefdFilesProxy.h"
 #include "services/QLxFileReferenceConsumer.h"
 
 namespace {
@@ -72,6 +78,31 @@ void FileReferenceCrawl(benchmark::State& state) {
   standin::Reset();
 }
 
+class BenchProxy : public QLxExtendedRefdFilesProxy {
+ public:
+  using QLxExtendedRefdFilesProxy::GetRefdFileIdAndPath;
+  using QLxExtendedRefdFilesProxy::QLxExtendedRefdFilesProxy;
+};
+
+void RefdFileIdAndPath(benchmark::State& state) {
+  standin::Reset();
+  const auto count = static_cast<int>(state.range(0));
+  std::wstring file = L"C:\\work\\top.iam";
+  BenchProxy proxy(MakeProducer(count).release(), new ZEP::BaseOptions, file, standin::NewAssemblyDoc(), ZOxGUID{});
+  const std::size_t expectedFiles = static_cast<std::size_t>(count - (count + 9) / 10);
+  for (auto _ : state) {
+    std::map<std::string, std::wstring> out;
+    if (!proxy.GetRefdFileIdAndPath(out) || out.size() != expectedFiles)
+      state.SkipWithError("the referenced files were not all found");
+    benchmark::DoNotOptimize(out);
+  }
+  state.counters["per_file"] =
+      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetComplexityN(count);
+  standin::Reset();
+}
+
+BENCHMARK(RefdFileIdAndPath)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(FileReferenceCrawl)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -74,7 +74,7 @@ class RefdFilesProxyTest : public AttachedModule {
 TEST_F(RefdFilesProxyTest, ReferencedFilesByCase) {
   struct Case {
     const char* name;
-    int producer;  // 0 none, 1 the assembly of two parts, 2 one whose run fails
+    int producer;  // 0 none, 1 the assembly of two parts, 2 one whose run fails, 3 a cycle
     bool futureFile, readable, variant, newerQuery, exportFails, queryThrows, crawlThrows;
     bool expected;
     Files files;
@@ -92,6 +92,8 @@ TEST_F(RefdFilesProxyTest, ReferencedFilesByCase) {
       {"newer query in the variant unreadable", 1, false, false, true, true, false, false, false, false, {}},
       {"query throws", 1, false, false, false, false, false, true, false, true, two},
       {"crawl fails keeps what was found", 2, false, false, false, false, false, false, false, false, two},
+      {"cyclic references: each file once", 3, false, false, false, false, false, false, false, true,
+       {{"P1", L"C:\\m\\P1.ipt"}}},
       {"crawl throws", 1, false, false, false, false, false, false, true, false, {}},
   };
   for (const Case& c : cases) {
@@ -105,7 +107,17 @@ TEST_F(RefdFilesProxyTest, ReferencedFilesByCase) {
     auto model = Assembly("E", {"X1"});
     standin::SetFCADExportModel(model.get());
     std::unique_ptr<standin::ScriptedProducer> source;
-    if (c.producer != 0) source = Assembly("top", {"P1", "P2"}, c.producer == 1);
+    if (c.producer == 1 || c.producer == 2) source = Assembly("top", {"P1", "P2"}, c.producer == 1);
+    if (c.producer == 3) {
+      // top references P1, P1 references top again, and both come twice.
+      source = Assembly("top", {"P1"});
+      auto p1 = std::make_unique<standin::ScriptedFile>("P1");
+      p1->SetPath(u"C:/m/P1.ipt").SetParent(true);
+      source->AddObject(std::move(p1));
+      auto again = std::make_unique<standin::ScriptedFile>("top");
+      again->SetPath(u"C:/m/top.iam").SetParent(true);
+      source->AddObject(std::move(again));
+    }
     if (source && c.newerQuery) source->SetFileQuery(NewerQuery());
     auto proxy = Proxy(source.release());
     if (c.exportFails) standin::FailNext("YKxOpenFutureCADSupport::ExportFCAD");
