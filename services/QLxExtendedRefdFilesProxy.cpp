@@ -124,7 +124,7 @@ bool QLxExtendedRefdFilesProxy::CrawlInto(std::map<std::string, std::wstring>& o
   for (const ZEP::UTF8String& id : ids) {
     ZEP::UTF16String path;
     if (id == root || !data.FileName(id, path) || path.empty()) continue;
-    out[id.str()] = path.ToWString();
+    out.emplace_hint(out.end(), id.str(), path.ToWString());  // ids come in order
   }
   return crawled;
 }
