@@ -34,10 +34,12 @@
 #include "platform/yk/HJxAssmDoc.h"
 #include "platform/yk/KYxPartDoc.h"
 #include "platform/yk/YKxMaterialStyle.h"
+#include "platform/yk/YKxOpenFutureCADSupport.h"
 #include "platform/yk/YKxRenderingStyle.h"
 #include "platform/yk/YKxSceneDoc.h"
 #include "platform/yk/YKxStylesCollection.h"
 #include "platform/yk/YKxUnitsSystem.h"
+#include "platform/zep/IProducer.h"
 #include "platform/zox/ZOxGUID.h"
 
 class HVxSceneDoc;
@@ -137,6 +139,16 @@ void SetWorkspace(std::wstring folder);
 // --- Future-version files ---------------------------------------------------------
 // What YKxOpenFutureCADSupport::IsVersionSupported answers (false until set).
 void SetFutureVersionSupported(bool supported);
+// What YKxOpenFutureCADSupport::IsFutureVersionFile answers (false until set).
+void SetFutureVersionFile(bool future);
+// The model ExportFCAD writes: the producer is the test's and must outlive the
+// export (none until set: the export fails).
+void SetFCADExportModel(ZEP::IProducer* producer);
+// YKxExtendedRefdFilesProxy::AddFileRef refuses this path from now on (empty:
+// none; the start state).
+void RefuseFileRef(std::wstring path);
+// The input of the last ExportFCAD since Reset.
+std::optional<YKxOpenFutureCADSupport::YKxExportFCADInput> LastFCADExportInput();
 
 // --- Connectors -------------------------------------------------------------------
 // Names of the registered connectors, in registration order.

@@ -45,9 +45,70 @@ class ScriptedObject : public Interface {
   ZEP::UTF16String m_label;
 };
 
-using ScriptedFile = ScriptedObject<ZEP::IFile>;
+// A file that answers what the test sets: its path with a status (none at
+// first), the parent test (false), its properties (none) and child ids (none).
+class ScriptedFile : public ScriptedObject<ZEP::IFile> {
+ public:
+  using ScriptedObject::ScriptedObject;
+
+  ScriptedFile& SetPath(const ZEP::UTF16String& path, std::int32_t status = ZEP::kQueryStatusSpecified) {
+    m_path = path;
+    m_pathStatus = status;
+    return *this;
+  }
+  ScriptedFile& SetParent(bool parent) {
+    m_parent = parent;
+    return *this;
+  }
+  ScriptedFile& SetProperties(std::optional<ZEP::FileProperties> properties) {
+    m_properties = std::move(properties);
+    return *this;
+  }
+  ScriptedFile& SetChildIds(ZEP::IdSet ids) {
+    m_childIds = std::move(ids);
+    return *this;
+  }
+
+  std::int32_t GetFilePath(ZEP::UTF16String& path) const override {
+    if (m_pathStatus == ZEP::kQueryStatusSpecified) path = m_path;
+    return m_pathStatus;
+  }
+  bool IsParent() const override { return m_parent; }
+  ZEP::FileProperties* GetFileProperties() override { return m_properties ? &*m_properties : nullptr; }
+  ZEP::IdSet ChildIds() const override { return m_childIds; }
+
+ private:
+  ZEP::UTF16String m_path;
+  std::int32_t m_pathStatus = ZEP::kQueryStatusUnspecified;
+  bool m_parent = false;
+  std::optional<ZEP::FileProperties> m_properties;
+  ZEP::IdSet m_childIds;
+};
+
+// An assembly that answers the child ids and properties the test sets (none
+// at first).
+class ScriptedAssembly : public ScriptedObject<ZEP::IAssembly> {
+ public:
+  using ScriptedObject::ScriptedObject;
+
+  ScriptedAssembly& SetChildIds(ZEP::IdSet ids) {
+    m_childIds = std::move(ids);
+    return *this;
+  }
+  ScriptedAssembly& SetProperties(std::optional<ZEP::FileProperties> properties) {
+    m_properties = std::move(properties);
+    return *this;
+  }
+
+  ZEP::IdSet ChildIds() const override { return m_childIds; }
+  ZEP::FileProperties* GetFileProperties() override { return m_properties ? &*m_properties : nullptr; }
+
+ private:
+  ZEP::IdSet m_childIds;
+  std::optional<ZEP::FileProperties> m_properties;
+};
+
 using ScriptedPart = ScriptedObject<ZEP::IPart>;
-using ScriptedAssembly = ScriptedObject<ZEP::IAssembly>;
 using ScriptedInstance = ScriptedObject<ZEP::IInstance>;
 
 // A polygon mesh a test fills: vertices, vertex normals and polygons, in the

@@ -35,6 +35,9 @@ class ZOxPath {
   // The path as the user should see it: a physical path as it is; a library
   // path as its physical path, or as it is when the library is not mapped.
   static std::wstring FriendlyFilePath(const std::wstring& path);
+  // True when the Windows path names an existing regular file (a link is not
+  // followed; a folder is no file).
+  static bool FileExists(const std::wstring& path);
   // The last component: the text after the last backslash or forward slash (all
   // of it when there is none).
   std::wstring FileName() const;

@@ -39,6 +39,15 @@ std::wstring GetThisZOxDirectoryName();
 // the process's umask. Fails as "ZOxUtil::CreateDirectoryDeep" (ZOX_E_CALL_FAILED).
 ZOxResult CreateDirectoryDeep(const std::wstring& path);
 
+// Deletes the folder at the Windows path (a trailing backslash is allowed) with
+// all it holds. Links inside are removed as links, never followed, so nothing
+// outside the folder is touched; a link given as the folder itself is only
+// unlinked. True when nothing is left at the path (false for an empty or
+// unmapped path, one that cannot be fully removed, or when forced:
+// standin::FailNext("ZOxUtil::DeleteDirectory")). Journals
+// "ZOxUtil::DeleteDirectory(<path>)".
+bool DeleteDirectory(const std::wstring& path);
+
 // True when the environment variable exists and its value is exactly `value`.
 bool EnvVarExistsAndEquals(const wchar_t* name, const wchar_t* value);
 // True when the environment variable exists (with any value, empty included).

@@ -1,0 +1,21 @@
+#include "services/QLxFileReferenceEventListener.h"
+
+#include "platform/zep/ExceptionEvent.h"
+#include "platform/zep/FileException.h"
+
+QLxFileReferenceEventListener::~QLxFileReferenceEventListener() = default;
+
+void QLxFileReferenceEventListener::OnEvent(const ZEP::ExceptionEvent* event) {
+  if (!event) return;
+  const auto* fileError = dynamic_cast<const ZEP::FileException*>(event->ExceptionObject());
+  if (!fileError || fileError->ErrorCode() != ZEP::FileException::kFileNotFound) return;
+  const ZEP::UTF16String& name = fileError->FileName();
+  if (name.empty() || !m_seen.insert(name).second) return;
+  m_missingFiles.push_back(name);
+}
+
+bool QLxFileReferenceEventListener::AllMissingFiles(std::vector<ZEP::UTF16String>& out) const {
+  if (m_missingFiles.empty()) return false;
+  out.insert(out.end(), m_missingFiles.begin(), m_missingFiles.end());
+  return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Hears the events of a file-reference crawl and keeps the name of every file
+// the framework reported as not found (a ZEP::FileException of code 1 with a
+// name), each once, in the order reported. Every other event is ignored.
+#include <unordered_set>
+#include <vector>
+
+#include "platform/zep/ITranslationEventListener.h"
+#include "platform/zep/UTF16String.h"
+#include "services/QLxZEPStringHash.h"
+
+class QLxFileReferenceEventListener : public ZEP::ITranslationEventListener {
+ public:
+  QLxFileReferenceEventListener() = default;
+  QLxFileReferenceEventListener(const QLxFileReferenceEventListener&) = default;
+  QLxFileReferenceEventListener& operator=(const QLxFileReferenceEventListener&) = default;
+  ~QLxFileReferenceEventListener() override;
+
+  void OnEvent(const ZEP::ExceptionEvent* event) override;
+  using ZEP::ITranslationEventListener::OnEvent;
+
+  // Appends every name recorded to out; false (out untouched) when none.
+  bool AllMissingFiles(std::vector<ZEP::UTF16String>& out) const;
+
+ private:
+  std::vector<ZEP::UTF16String> m_missingFiles;
+  std::unordered_set<ZEP::UTF16String, QLxZEPStringHash> m_seen;  // the same names, for the duplicate test
+};
