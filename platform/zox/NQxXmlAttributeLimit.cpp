@@ -14,6 +14,9 @@ namespace {
 // Whether some run of markup in bytes that are ASCII below 0x80 counts more
 // than `limit` attributes.
 bool exceeds(std::string_view bytes, std::size_t limit) {
+  // A run never counts more than the whole text holds, and counting one byte
+  // value is a loop the compiler vectorises: most documents end here.
+  if (static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '=')) <= limit) return false;
   std::size_t count = 0;
   bool inMarkup = false;
   char quote = 0;
