@@ -34,20 +34,13 @@ NQxXmlNode& NQxXmlNode::operator=(const NQxXmlNode& other) {
 
 NQxXmlNode::~NQxXmlNode() {
   // Child nodes that no other handle holds are emptied here before they go, so
-  // that each one's own destruction finds no child left to destroy. A child
-  // without child elements of its own goes at once (nothing below it
-  // recurses), so a list of leaves needs no pending list at all.
+  // that each one's own destruction finds no child left to destroy.
   std::vector<std::shared_ptr<NQxXmlNode>> pending;
-  const auto hasChildElements = [](const NQxXmlNode& node) {
-    for (const Item& item : node.content)
-      if (item.element) return true;
-    return false;
-  };
-  const auto takeChildren = [&pending, &hasChildElements](std::vector<Item>& items) {
+  const auto takeChildren = [&pending](std::vector<Item>& items) {
     for (Item& item : items) {
       if (!item.element) continue;
       std::shared_ptr<NQxXmlNode> child = NQxXmlNodeRelease(*item.element);
-      if (child && child.use_count() == 1 && hasChildElements(*child)) pending.push_back(std::move(child));
+      if (child && child.use_count() == 1) pending.push_back(std::move(child));
     }
   };
   takeChildren(content);
