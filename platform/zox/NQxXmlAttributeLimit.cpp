@@ -14,24 +14,42 @@ namespace {
 // Whether some run of markup in bytes that are ASCII below 0x80 counts more
 // than `limit` attributes.
 bool exceeds(std::string_view bytes, std::size_t limit) {
-  std::size_t count = 0;
-  bool inMarkup = false;
-  char quote = 0;
-  for (const char c : bytes) {
-    if (c == '<') {
-      count = 0;
-      inMarkup = true;
-      quote = 0;
-    } else if (!inMarkup) {
-      continue;
-    } else if (quote != 0) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '=') {
-      if (++count > limit) return true;
-    } else if (c == '>') {
-      inMarkup = false;
+  // A run never counts more than the whole text holds, and counting one byte
+  // value is a loop the compiler vectorises: most documents end here.
+  if (static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '=')) <= limit) return false;
+  // Each run starts at '<' (a '<' anywhere, quoted or not, starts a new one)
+  // and ends at '>' outside quotes; quoted values and the text between runs
+  // are skipped whole.
+  const std::size_t size = bytes.size();
+  std::size_t at = bytes.find('<');
+  while (at != std::string_view::npos) {
+    std::size_t count = 0;
+    std::size_t i = at + 1;
+    at = std::string_view::npos;
+    while (i < size) {
+      const char c = bytes[i];
+      if (c == '<') {
+        at = i;
+        break;
+      }
+      if (c == '>') {
+        at = bytes.find('<', i + 1);
+        break;
+      }
+      if (c == '"' || c == '\'') {
+        const std::size_t close = bytes.find(c, i + 1);
+        const std::size_t end = close == std::string_view::npos ? size : close;
+        const std::size_t open = bytes.substr(0, end).find('<', i + 1);
+        if (open != std::string_view::npos) {
+          at = open;
+          break;
+        }
+        if (close == std::string_view::npos) break;
+        i = close + 1;
+        continue;
+      }
+      if (c == '=' && ++count > limit) return true;
+      ++i;
     }
   }
   return false;

@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/win/DriveMapping.h"
 #include "platform/zox/NQxXmlAttributeLimit.h"
@@ -94,16 +95,6 @@ void appendLibxml(const xmlChar* text, std::wstring& out) {
   if (text) NQxXmlText::AppendUtf8(reinterpret_cast<const char*>(text), out);
 }
 
-std::wstring qualifiedName(const xmlNs* ns, const xmlChar* local) {
-  std::wstring name;
-  if (ns && ns->prefix) {
-    appendLibxml(ns->prefix, name);
-    name += L':';
-  }
-  appendLibxml(local, name);
-  return name;
-}
-
 // libxml2 keeps a namespace declaration's value as it keeps an attribute value
 // before its references are resolved: each "&" (written "&amp;" or "&#38;")
 // stands there as "&#38;", and nothing else is left encoded. Gives the value as
@@ -116,59 +107,6 @@ void restoreAmpersands(std::wstring& value) {
     from += std::wstring_view(value).substr(from, kEncoded.size()) == kEncoded ? kEncoded.size() : 1;
   }
   value.resize(to);
-}
-
-// Fills node from element; false on content that only a DTD could give.
-bool convert(const xmlNode* element, NQxXmlNode& node) {
-  node.name = qualifiedName(element->ns, element->name);
-  std::wstring name, value;
-  for (const xmlNs* ns = element->nsDef; ns; ns = ns->next) {
-    name.assign(L"xmlns");
-    if (ns->prefix) {
-      name += L':';
-      appendLibxml(ns->prefix, name);
-    }
-    value.clear();
-    appendLibxml(ns->href, value);
-    restoreAmpersands(value);
-    node.attributes.append(name, value);
-  }
-  for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
-    value.clear();
-    for (const xmlNode* part = attribute->children; part; part = part->next) {
-      if (part->type != XML_TEXT_NODE) return false;
-      appendLibxml(part->content, value);
-    }
-    node.attributes.append(qualifiedName(attribute->ns, attribute->name), value);
-  }
-  using Kind = NQxXmlNode::Kind;
-  std::size_t items = 0;
-  for (const xmlNode* child = element->children; child; child = child->next) ++items;
-  node.content.reserve(items);
-  for (const xmlNode* child = element->children; child; child = child->next) {
-    switch (child->type) {
-      case XML_TEXT_NODE:
-      case XML_CDATA_SECTION_NODE:
-        node.appendText(fromLibxml(child->content));
-        break;
-      case XML_COMMENT_NODE:
-        node.content.emplace_back(Kind::Comment, fromLibxml(child->content));
-        break;
-      case XML_PI_NODE:
-        node.content.push_back(
-            NQxXmlNode::Item::Instruction(fromLibxml(child->name), fromLibxml(child->content)));
-        break;
-      case XML_ELEMENT_NODE: {
-        auto childElement = std::make_unique<NQxXmlElement>();
-        if (!convert(child, NQxXmlNodeOf(*childElement))) return false;
-        node.content.emplace_back(std::move(childElement));
-        break;
-      }
-      default:
-        return false;
-    }
-  }
-  return true;
 }
 
 void initialiseOnce() {
@@ -296,15 +234,148 @@ xmlDoc* NQxXmlReader::ParseDocument(std::string_view bytes, bool ignoreDeclaredE
   return doc.release();
 }
 
+namespace {
+
+// The element tree built straight from the parser's events, without libxml2's
+// own tree: the open elements, innermost last.
+struct TreeState : ParseState {
+  NQxXmlNode root;
+  std::vector<NQxXmlNode*> open;
+  bool sawRoot = false;
+  bool sawReference = false;
+};
+
+TreeState& treeOf(void* context) {
+  auto* parser = static_cast<xmlParserCtxtPtr>(context);
+  return static_cast<TreeState&>(*static_cast<ParseState*>(parser->_private));
+}
+
+void appendRange(const xmlChar* begin, const xmlChar* end, std::wstring& out) {
+  NQxXmlText::AppendUtf8(std::string_view(reinterpret_cast<const char*>(begin),
+                                          static_cast<std::size_t>(end - begin)),
+                         out);
+}
+
+void onStartElement(void* context, const xmlChar* local, const xmlChar* prefix, const xmlChar*,
+                    int namespaceCount, const xmlChar** namespaces, int attributeCount, int,
+                    const xmlChar** attributes) {
+  TreeState& tree = treeOf(context);
+  NQxXmlNode* node = nullptr;
+  if (tree.open.empty()) {
+    if (tree.sawRoot) return;
+    tree.sawRoot = true;
+    node = &tree.root;
+  } else {
+    auto child = std::make_unique<NQxXmlElement>();
+    node = &NQxXmlNodeOf(*child);
+    tree.open.back()->content.emplace_back(std::move(child));
+  }
+  tree.open.push_back(node);
+  if (prefix) {
+    appendLibxml(prefix, node->name);
+    node->name += L':';
+  }
+  appendLibxml(local, node->name);
+  std::wstring name, value;
+  for (int i = 0; i < namespaceCount; ++i) {
+    name.assign(L"xmlns");
+    if (namespaces[2 * i]) {
+      name += L':';
+      appendLibxml(namespaces[2 * i], name);
+    }
+    value.clear();
+    appendLibxml(namespaces[2 * i + 1], value);
+    restoreAmpersands(value);
+    node->attributes.append(name, value);
+  }
+  // Each attribute is its local name, prefix, URI, value and the value's end.
+  for (int i = 0; i < attributeCount; ++i) {
+    const xmlChar** attribute = attributes + 5 * i;
+    name.clear();
+    if (attribute[1]) {
+      appendLibxml(attribute[1], name);
+      name += L':';
+    }
+    appendLibxml(attribute[0], name);
+    value.clear();
+    appendRange(attribute[3], attribute[4], value);
+    restoreAmpersands(value);
+    node->attributes.append(name, value);
+  }
+}
+
+void onEndElement(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+  TreeState& tree = treeOf(context);
+  if (!tree.open.empty()) tree.open.pop_back();
+}
+
+void onCharacters(void* context, const xmlChar* text, int length) {
+  TreeState& tree = treeOf(context);
+  if (tree.open.empty() || length <= 0) return;
+  NQxXmlNode& node = *tree.open.back();
+  if (node.content.empty() || node.content.back().kind != NQxXmlNode::Kind::Text)
+    node.content.emplace_back(NQxXmlNode::Kind::Text, std::wstring());
+  appendRange(text, text + length, node.content.back().text);
+}
+
+void onComment(void* context, const xmlChar* text) {
+  TreeState& tree = treeOf(context);
+  if (!tree.open.empty()) tree.open.back()->content.emplace_back(NQxXmlNode::Kind::Comment, fromLibxml(text));
+}
+
+void onInstruction(void* context, const xmlChar* target, const xmlChar* data) {
+  TreeState& tree = treeOf(context);
+  if (!tree.open.empty())
+    tree.open.back()->content.push_back(NQxXmlNode::Item::Instruction(fromLibxml(target), fromLibxml(data)));
+}
+
+// An entity reference left unsubstituted: only a DTD could declare one.
+void onReference(void* context, const xmlChar*) { treeOf(context).sawReference = true; }
+
+}  // namespace
+
 bool NQxXmlReader::Parse(std::string_view bytes, bool ignoreDeclaredEncoding, NQxXmlNode& root,
                          std::wstring& error) {
-  std::unique_ptr<xmlDoc, DocFree> doc(ParseDocument(bytes, ignoreDeclaredEncoding, error));
-  if (!doc) return false;
-  NQxXmlNode parsed;
-  if (!convert(xmlDocGetRootElement(doc.get()), parsed)) {
+  if (bytes.size() > NQxXmlElement::kMaxDocumentBytes) {
+    error = L"the document is larger than " + std::to_wstring(NQxXmlElement::kMaxDocumentBytes) + L" bytes";
+    return false;
+  }
+  if (!NQxXmlAttributeLimit::Check(bytes, ignoreDeclaredEncoding, error)) return false;
+  initialiseOnce();
+  TreeState tree;
+  ErrorRouting routing(&tree);
+  std::unique_ptr<xmlParserCtxt, ContextFree> parser(xmlNewParserCtxt());
+  if (!parser || !parser->sax) {
+    error = L"out of memory";
+    return false;
+  }
+  parser->_private = static_cast<ParseState*>(&tree);
+  xmlSAXHandler& sax = *parser->sax;
+  sax.internalSubset = refuseDoctype;
+  sax.startElementNs = onStartElement;
+  sax.endElementNs = onEndElement;
+  sax.characters = onCharacters;
+  sax.ignorableWhitespace = onCharacters;
+  sax.cdataBlock = onCharacters;
+  sax.comment = onComment;
+  sax.processingInstruction = onInstruction;
+  sax.reference = onReference;
+  int options = kParseOptions | (ignoreDeclaredEncoding ? XML_PARSE_IGNORE_ENC : 0);
+  std::unique_ptr<xmlDoc, DocFree> doc(
+      xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                        nullptr, options));
+  if (tree.sawDoctype) {
+    error = L"a document with a DTD is refused";
+    return false;
+  }
+  if (!doc || doc->intSubset || doc->extSubset || !parser->wellFormed || !tree.sawRoot) {
+    error = tree.firstError.empty() ? L"not a well-formed document" : tree.firstError;
+    return false;
+  }
+  if (tree.sawReference) {
     error = L"the document holds entity references";
     return false;
   }
-  root = std::move(parsed);
+  root = std::move(tree.root);
   return true;
 }
