@@ -1,0 +1,125 @@
+// QLxJsonUtils::LustrinFromJSON::Parse on any text (up to its first NUL), over
+// an asset library of two libraries and a schema with a property of every
+// kind. Parse throws nothing, closes every read pass and property iterator it
+// opens, makes nothing when it answers false, and makes only instances that
+// it hands out under one of the document's material ids.
+// On success the instances are written, read and written again: the first
+// writing already normalises (empty texts, all but one URI, values of the
+// wrong kind and members that name an unknown schema fall away), so it is the
+// second text that must come back byte for byte from the third.
+#include <cjson/cJSON.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FuzzInput.h"
+#include "document/QLxJsonUtils.h"
+#include "platform/standin/Controls.h"
+#include "platform/standin/TalvoranControls.h"
+
+namespace {
+
+namespace assets = talvoran::platform::assets;
+using QLxJsonUtils::LustrinFromJSON;
+using QLxJsonUtils::LustrinToJSON;
+using UTF8String = talvoran::platform::core::string::UTF8String;
+
+void SetUpLibrary() {
+  standin::Reset();
+  standin::AddAssetLibrary("std-lib", 1);
+  standin::AddAssetLibrary("user-lib", 15);
+  standin::AddAssetLibraryPath("Textures/bump.png", "/opt/assets/Textures/bump.png");
+  standin::AddAssetSchema("MetallicPaintSchema", {{"BaseSchema", 2, 0},
+                                                  {"AssetLibID", 2, 0},
+                                                  {"note", 2, 0},
+                                                  {"hidden", 2, 2},
+                                                  {"image", 4, 0x1},
+                                                  {"library_image", 4, 0x200},
+                                                  {"link", 4, 0},
+                                                  {"visible", 5, 0},
+                                                  {"count", 6, 0},
+                                                  {"size", 7, 0},
+                                                  {"tint", 8, 0},
+                                                  {"diffuse", 9, 0},
+                                                  {"mode", 10, 0},
+                                                  {"uid", 11, 0},
+                                                  {"next", 12, 0},
+                                                  {"raw", 3, 0}});
+  standin::AddAssetSchema("HemisphericalSchema", {{"BaseSchema", 2, 0}, {"AssetLibID", 2, 0}, {"sky", 9, 0}});
+}
+
+// Parses the text and checks the reader's rules; the reader is left holding
+// what it read.
+bool ParseChecked(const std::string& text, LustrinFromJSON& reader) {
+  const std::size_t before = standin::AssetInstances().size();
+  const bool answer = reader.Parse(UTF8String(text));
+  const std::vector<assets::IAssetInstance*>& made = standin::AssetInstances();
+  FUZZ_CHECK(standin::OpenAssetReadPasses() == 0);
+  FUZZ_CHECK(standin::OpenPropertyIterators() == 0);
+  if (!answer) {
+    FUZZ_CHECK(made.size() == before);
+    return false;
+  }
+  std::unique_ptr<cJSON, decltype(&cJSON_Delete)> tree(cJSON_Parse(text.c_str()), &cJSON_Delete);
+  const cJSON* materials = cJSON_GetObjectItem(tree.get(), "materials");
+  std::set<assets::IAssetInstance*> found;
+  for (const cJSON* member = materials ? materials->child : nullptr; member; member = member->next) {
+    assets::IAssetInstance* instance = member->string ? reader.GetInstance(member->string) : nullptr;
+    bool madeNow = instance == nullptr;
+    for (std::size_t i = before; !madeNow && i < made.size(); ++i) madeNow = made[i] == instance;
+    FUZZ_CHECK(madeNow);
+    if (instance) found.insert(instance);
+  }
+  // Every instance made is handed out under some id.
+  FUZZ_CHECK(found.size() == made.size() - before);
+  return true;
+}
+
+// Writes the instances named by the ids (unknown ids skipped), in that order.
+std::string Write(const LustrinFromJSON& reader, const std::vector<UTF8String>& ids) {
+  LustrinToJSON writer;
+  for (const UTF8String& id : ids) writer.ObserveInstance(reader.GetInstance(id));
+  UTF8String text;
+  std::vector<LustrinToJSON::FileReference> references;
+  writer.Generate(text, references);
+  return text.str();
+}
+
+// The written text's own user-asset ids: the order in which its instances
+// were written.
+std::vector<UTF8String> UserAssets(const LustrinFromJSON& reader) {
+  std::vector<UTF8String> ids;
+  reader.GetUserAssets(ids);
+  return ids;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(bytes), size);
+  SetUpLibrary();
+  try {
+    LustrinFromJSON reader;
+    if (!ParseChecked(text.c_str(), reader)) return 0;
+    // Every material of the input, in document order.
+    std::vector<UTF8String> ids;
+    std::unique_ptr<cJSON, decltype(&cJSON_Delete)> tree(cJSON_Parse(text.c_str()), &cJSON_Delete);
+    for (const cJSON* m = cJSON_GetObjectItem(tree.get(), "materials")->child; m; m = m->next)
+      if (m->string) ids.emplace_back(m->string);
+    const std::string first = Write(reader, ids);
+
+    LustrinFromJSON second;
+    FUZZ_CHECK(ParseChecked(first, second));
+    const std::string written = Write(second, UserAssets(second));
+    LustrinFromJSON third;
+    FUZZ_CHECK(ParseChecked(written, third));
+    FUZZ_CHECK(Write(third, UserAssets(third)) == written);
+  } catch (...) {
+    FUZZ_CHECK(!"an exception left Parse or the writer");
+  }
+  return 0;
+}
