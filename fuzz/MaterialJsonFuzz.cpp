@@ -3,10 +3,14 @@
 // kind. Parse throws nothing, closes every read pass and property iterator it
 // opens, makes nothing when it answers false, and makes only instances that
 // it hands out under one of the document's material ids.
-// On success the instances are written, read and written again: the first
-// writing already normalises (empty texts, all but one URI, values of the
-// wrong kind and members that name an unknown schema fall away), so it is the
-// second text that must come back byte for byte from the third.
+// On success the instances are written (first text), read and written again
+// (second text), read and written once more. Writing normalises what was read
+// (empty texts, all but one URI, hidden properties, values of the wrong kind
+// fall away), so the third text is always the second. The second is the first
+// as well, unless the first holds what a reading cannot give back: a member
+// that names an unknown schema or library, a number that JSON cannot hold
+// (written as null), or a rewritten file path that still reads as the user's
+// own and so is numbered afresh.
 #include <cjson/cJSON.h>
 
 #include <cstddef>
@@ -54,7 +58,7 @@ void SetUpLibrary() {
 
 // Parses the text and checks the reader's rules; the reader is left holding
 // what it read.
-bool ParseChecked(const std::string& text, LustrinFromJSON& reader) {
+bool ParseChecked(const std::string& text, LustrinFromJSON& reader, std::size_t* count = nullptr) {
   const std::size_t before = standin::AssetInstances().size();
   const bool answer = reader.Parse(UTF8String(text));
   const std::vector<assets::IAssetInstance*>& made = standin::AssetInstances();
@@ -76,6 +80,7 @@ bool ParseChecked(const std::string& text, LustrinFromJSON& reader) {
   }
   // Every instance made is handed out under some id.
   FUZZ_CHECK(found.size() == made.size() - before);
+  if (count) *count = found.size();
   return true;
 }
 
@@ -97,6 +102,36 @@ std::vector<UTF8String> UserAssets(const LustrinFromJSON& reader) {
   return ids;
 }
 
+using Json = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
+
+bool HoldsNull(const cJSON* item) {
+  if (cJSON_IsNull(item)) return true;
+  for (const cJSON* child = item->child; child; child = child->next)
+    if (HoldsNull(child)) return true;
+  return false;
+}
+
+// A path the writer rewrites: the user's own (drive colon, or rooted) with a
+// folder separator in it.
+bool Renumbered(const std::string& path) {
+  const bool user = path.find(':') != std::string::npos || path[0] == '/' || path[0] == '\\';
+  return user && path.find_first_of("/\\") != std::string::npos;
+}
+
+// Whether reading the written text must give back every instance as written.
+bool ReadsBackWhole(const std::string& written, std::size_t madeAgain) {
+  Json tree(cJSON_Parse(written.c_str()), &cJSON_Delete);
+  if (!tree || HoldsNull(tree.get())) return false;
+  std::size_t members = 0;
+  for (const cJSON* m = cJSON_GetObjectItem(tree.get(), "materials")->child; m; m = m->next, ++members) {
+    const cJSON* uris = cJSON_GetObjectItem(cJSON_GetObjectItem(m, "properties"), "uris");
+    for (const cJSON* p = uris ? uris->child : nullptr; p; p = p->next)
+      for (const cJSON* v = cJSON_GetObjectItem(p, "values")->child; v; v = v->next)
+        if (Renumbered(v->valuestring)) return false;
+  }
+  return members == madeAgain;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -107,14 +142,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (!ParseChecked(text.c_str(), reader)) return 0;
     // Every material of the input, in document order.
     std::vector<UTF8String> ids;
-    std::unique_ptr<cJSON, decltype(&cJSON_Delete)> tree(cJSON_Parse(text.c_str()), &cJSON_Delete);
+    Json tree(cJSON_Parse(text.c_str()), &cJSON_Delete);
     for (const cJSON* m = cJSON_GetObjectItem(tree.get(), "materials")->child; m; m = m->next)
       if (m->string) ids.emplace_back(m->string);
     const std::string first = Write(reader, ids);
 
     LustrinFromJSON second;
-    FUZZ_CHECK(ParseChecked(first, second));
+    std::size_t madeAgain = 0;
+    FUZZ_CHECK(ParseChecked(first, second, &madeAgain));
     const std::string written = Write(second, UserAssets(second));
+    if (ReadsBackWhole(first, madeAgain)) FUZZ_CHECK(written == first);
     LustrinFromJSON third;
     FUZZ_CHECK(ParseChecked(written, third));
     FUZZ_CHECK(Write(third, UserAssets(third)) == written);
