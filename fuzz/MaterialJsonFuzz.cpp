@@ -2,7 +2,8 @@
 // an asset library of two libraries and a schema with a property of every
 // kind. Parse throws nothing, closes every read pass and property iterator it
 // opens, makes nothing when it answers false, and makes only instances that
-// it hands out under one of the document's material ids.
+// it hands out under one of the document's material ids; an instance holds
+// the schema and library texts it was made from.
 // On success the instances are written (first text), read and written again
 // (second text), read and written once more. Writing normalises what was read
 // (empty texts, all but one URI, hidden properties, values of the wrong kind
@@ -12,9 +13,11 @@
 // (written as null), or a rewritten file path that still reads as the user's
 // own and so is numbered afresh.
 #include <cjson/cJSON.h>
+#include <strings.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -56,6 +59,33 @@ void SetUpLibrary() {
   standin::AddAssetSchema("HemisphericalSchema", {{"BaseSchema", 2, 0}, {"AssetLibID", 2, 0}, {"sky", 9, 0}});
 }
 
+// The first value of a header property, when the member's strings name that
+// property once (in any case), exactly so, with a text first: what the reader
+// both makes the instance from and stores in it. Null otherwise.
+const char* SoleHeaderText(const cJSON* member, const char* name) {
+  const cJSON* strings = cJSON_GetObjectItem(cJSON_GetObjectItem(member, "properties"), "strings");
+  const cJSON* only = nullptr;
+  for (const cJSON* p = cJSON_IsObject(strings) ? strings->child : nullptr; p; p = p->next) {
+    if (!p->string || strcasecmp(p->string, name) != 0) continue;
+    if (only) return nullptr;
+    only = p;
+  }
+  if (!cJSON_IsObject(only) || std::strcmp(only->string, name) != 0) return nullptr;
+  const cJSON* values = cJSON_GetObjectItem(only, "values");
+  const cJSON* first = cJSON_IsArray(values) ? values->child : nullptr;
+  return cJSON_IsString(first) ? first->valuestring : nullptr;
+}
+
+void CheckHeaderKept(assets::IAssetInstance* instance, const cJSON* member) {
+  for (const char* name : {"BaseSchema", "AssetLibID"}) {
+    const char* text = SoleHeaderText(member, name);
+    if (!text) continue;
+    auto* value = dynamic_cast<assets::IStringValue*>(instance->GetProperty(name)->GetValue());
+    UTF8String kept;
+    FUZZ_CHECK(value && value->GetCount() >= 1 && value->GetValue(0, kept) && kept == UTF8String(text));
+  }
+}
+
 // Parses the text and checks the reader's rules; the reader is left holding
 // what it read.
 bool ParseChecked(const std::string& text, LustrinFromJSON& reader, std::size_t* count = nullptr) {
@@ -71,12 +101,16 @@ bool ParseChecked(const std::string& text, LustrinFromJSON& reader, std::size_t*
   std::unique_ptr<cJSON, decltype(&cJSON_Delete)> tree(cJSON_Parse(text.c_str()), &cJSON_Delete);
   const cJSON* materials = cJSON_GetObjectItem(tree.get(), "materials");
   std::set<assets::IAssetInstance*> found;
+  std::set<std::string> keys;
   for (const cJSON* member = materials ? materials->child : nullptr; member; member = member->next) {
     assets::IAssetInstance* instance = member->string ? reader.GetInstance(member->string) : nullptr;
     bool madeNow = instance == nullptr;
     for (std::size_t i = before; !madeNow && i < made.size(); ++i) madeNow = made[i] == instance;
     FUZZ_CHECK(madeNow);
-    if (instance) found.insert(instance);
+    if (!instance) continue;
+    found.insert(instance);
+    // A key met again names the instance of its first member.
+    if (keys.insert(member->string).second) CheckHeaderKept(instance, member);
   }
   // Every instance made is handed out under some id.
   FUZZ_CHECK(found.size() == made.size() - before);
