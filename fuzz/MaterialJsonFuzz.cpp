@@ -171,6 +171,11 @@ bool ReadsBackWhole(const std::string& written, std::size_t madeAgain) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(bytes), size);
   SetUpLibrary();
+  // Frees every instance made before the run ends, so what is still held at
+  // the end of a run (and at exit) is a leak.
+  struct ResetAtEnd {
+    ~ResetAtEnd() { standin::Reset(); }
+  } resetAtEnd;
   try {
     LustrinFromJSON reader;
     if (!ParseChecked(text.c_str(), reader)) return 0;
