@@ -3,7 +3,8 @@
 // kind. Parse throws nothing, closes every read pass and property iterator it
 // opens, makes nothing when it answers false, and makes only instances that
 // it hands out under one of the document's material ids; an instance holds
-// the schema and library texts it was made from.
+// the schema and library texts it was made from. Once the asset library has
+// freed its instances, nothing of a run is left.
 // On success the instances are written (first text), read and written again
 // (second text), read and written once more. Writing normalises what was read
 // (empty texts, all but one URI, hidden properties, values of the wrong kind
