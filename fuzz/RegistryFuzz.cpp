@@ -1,7 +1,12 @@
-// The registry stand-in's file reader on any file. The store either takes the
-// file, leaving it where it was, or moves it aside whole and starts empty; a
-// file it took comes back from the next write in a form that it takes again
-// and writes again byte for byte.
+// The registry stand-in's file readers on any file. A text that opens with
+// "qlx-registry" (the line-based form's header, which no JSON text starts
+// with) is put where the line-based file lies, any other where the JSON file
+// lies, the other file absent.
+// The store either takes the file or moves it aside byte for byte (and starts
+// empty). A JSON file it took stays as it was; a line-based file it took is
+// gone once read, written again as JSON. Either way the JSON file comes back
+// from the next write in a form that the store takes again and writes again
+// byte for byte.
 #include <unistd.h>
 
 #include <cstddef>
@@ -11,7 +16,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "FuzzInput.h"
@@ -43,6 +47,11 @@ void Touch() {
                             sizeof one) == ERROR_SUCCESS);
 }
 
+bool StoreIsEmpty() {
+  DWORD type = 0, length = 0;
+  return RegQueryValueExW(HKEY_CURRENT_USER, L"", nullptr, &type, nullptr, &length) == ERROR_FILE_NOT_FOUND;
+}
+
 const std::string& Folder() {
   static const std::string folder = [] {
     const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
@@ -58,31 +67,40 @@ const std::string& Folder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   const std::string data(reinterpret_cast<const char*>(bytes), size);
   standin::SetRegistryFolder(Folder());
-  const std::string file = standin::RegistryFile();
-  const std::string damaged = file + ".damaged";
-  std::remove(damaged.c_str());
+  const std::string json = standin::RegistryFile();
+  const std::string lines = Folder() + "/registry.txt";
+  for (const std::string& path : {json, lines, json + ".damaged", lines + ".damaged"}) std::remove(path.c_str());
+  const bool lineForm = data.rfind("qlx-registry", 0) == 0;
+  const std::string& file = lineForm ? lines : json;
   WriteFile(file, data);
 
   standin::ReloadRegistry();
   Load();
-  const auto kept = ReadFile(file);
-  const auto aside = ReadFile(damaged);
+  const auto aside = ReadFile(file + ".damaged");
   if (aside) {
     // Refused: moved aside whole, and the store starts from nothing.
-    FUZZ_CHECK(!kept && *aside == data);
-    DWORD type = 0, length = 0;
-    FUZZ_CHECK(RegQueryValueExW(HKEY_CURRENT_USER, L"", nullptr, &type, nullptr, &length) == ERROR_FILE_NOT_FOUND);
+    FUZZ_CHECK(*aside == data && !ReadFile(json) && !ReadFile(lines));
+    FUZZ_CHECK(StoreIsEmpty());
     return 0;
   }
-  FUZZ_CHECK(kept && *kept == data);
+  if (lineForm) {
+    // Read once: the JSON file takes its place.
+    FUZZ_CHECK(!ReadFile(lines));
+    const auto moved = ReadFile(json);
+    FUZZ_CHECK(moved.has_value());
+    standin::ReloadRegistry();
+    Load();
+    FUZZ_CHECK(!ReadFile(json + ".damaged") && ReadFile(json) == moved);
+  } else {
+    FUZZ_CHECK(ReadFile(json) == data);
+  }
 
   Touch();
-  const auto first = ReadFile(file);
+  const auto first = ReadFile(json);
   FUZZ_CHECK(first.has_value());
   standin::ReloadRegistry();
   Touch();
-  FUZZ_CHECK(!ReadFile(damaged));
-  const auto second = ReadFile(file);
-  FUZZ_CHECK(second && *second == *first);
+  FUZZ_CHECK(!ReadFile(json + ".damaged"));
+  FUZZ_CHECK(ReadFile(json) == first);
   return 0;
 }
