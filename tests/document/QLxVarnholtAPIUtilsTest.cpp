@@ -395,7 +395,13 @@ TEST_F(VarnholtAPIUtilsTest, MatrixFromACoordinateSystemGivesItsSixteenDoubles) 
   const double expected[17] = {0, -1, 0, 1, 1, 0, 0, 2, 0, 0, 1, 3, 0, 0, 0, 1, 99};
   for (int i = 0; i < 17; ++i) EXPECT_EQ(cells[i], expected[i]) << i;
 
-  EXPECT_EQ(api::CrossProduct(x, y).p != nullptr, true);
+  api::UnitVectorPtr cross = api::CrossProduct(x, y);
+  ASSERT_TRUE(cross);
+  double crossZ = 0;
+  cross->get_Z(&crossZ);
+  EXPECT_EQ(crossZ, 1.0);
+  EXPECT_FALSE(api::CrossProduct(x, {}));
+  EXPECT_FALSE(api::ToVector(nullptr, x));
   struct Case {
     const char* name;
     api::PointPtr origin;
