@@ -12,11 +12,21 @@
 // (a new reference; DISP_E_BADINDEX outside 1..Count).
 // The same object also answers the host's internal-document interface, whose
 // one operation gives the host document behind it.
+// The interface is dual: its vtable members below give the type code, the
+// process-wide application, the internal name and the views; the document
+// kinds deriving from it are in AutomationInterfaces.h.
 #include "platform/com/IDispatch.h"
 
 class YKxSceneDoc;
 
-struct YKxAutomationDocument : IDispatch {};
+struct YKxAutomationViews;
+
+struct YKxAutomationDocument : IDispatch {
+  virtual HRESULT get_DocumentType(LONG* type) = 0;
+  virtual HRESULT get_Application(IDispatch** application) = 0;
+  virtual HRESULT get_InternalName(BSTR* name) = 0;
+  virtual HRESULT get_Views(YKxAutomationViews** views) = 0;
+};
 
 template <>
 struct ComInterface<YKxAutomationDocument> {

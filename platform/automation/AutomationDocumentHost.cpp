@@ -11,7 +11,7 @@ AutomationDocumentHost::~AutomationDocumentHost() {
 IDispatch* AutomationDocumentHost::GetIDispatch(bool addRef) {
   if (!m_settings.available) return nullptr;
   if (!m_object) m_object = new AutomationDocumentObject(this);
-  IDispatch* dispatch = static_cast<YKxAutomationDocument*>(m_object);
+  IDispatch* dispatch = m_object->AsDocument();
   if (addRef) dispatch->AddRef();
   return dispatch;
 }

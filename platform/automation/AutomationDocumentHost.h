@@ -12,6 +12,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/automation/AutomationDocumentModel.h"
 #include "platform/com/ComTypes.h"
 #include "platform/nhe/NHeRef.h"
 
@@ -28,6 +29,7 @@ class AutomationDocumentHost {
     std::vector<NHeRef<YKxSceneDoc>> referenced;
     std::set<DISPID> failingMembers;
     InternalInterface internalInterface = InternalInterface::Present;
+    AutomationDocumentModel model;
   };
 
   explicit AutomationDocumentHost(YKxSceneDoc* document) : m_document(document) {}

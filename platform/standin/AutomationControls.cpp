@@ -1,5 +1,6 @@
 #include "platform/standin/AutomationControls.h"
 
+#include "platform/automation/AutomationObjects.h"
 #include "platform/automation/NameValueMapObject.h"
 #include "platform/yk/YKxSceneDoc.h"
 
@@ -63,5 +64,11 @@ void SetInternalDocumentInterface(YKxSceneDoc* doc, InternalDocumentInterface st
       : state == InternalDocumentInterface::Failing ? Internal::Failing
                                                     : Internal::Present;
 }
+
+void SetAutomationDocumentModel(YKxSceneDoc* doc, AutomationDocumentModel model) {
+  if (doc) detail::DocAutomationAccess::Settings(*doc).model = std::move(model);
+}
+
+IUnknown* AutomationApplication() { return AutomationApplicationObject(); }
 
 }  // namespace standin

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/automation/AutomationDocumentModel.h"
 #include "platform/automation/NameValueMap.h"
 #include "platform/com/CComPtr.h"
 #include "platform/com/CComVariant.h"
@@ -48,5 +49,14 @@ void SetReferencedDocuments(YKxSceneDoc* doc, std::vector<YKxSceneDoc*> referenc
 void FailAutomationMember(YKxSceneDoc* doc, DISPID member);
 enum class InternalDocumentInterface { Present, Missing, Failing };
 void SetInternalDocumentInterface(YKxSceneDoc* doc, InternalDocumentInterface state);
+
+// What the document's dual members show (AutomationDocumentModel.h): bodies,
+// occurrences, units, internal name, building origin, ground plane. Objects
+// handed out before keep what they were made from.
+void SetAutomationDocumentModel(YKxSceneDoc* doc, AutomationDocumentModel model);
+
+// The process-wide automation application every document gives (it outlives
+// Reset); without a new reference.
+IUnknown* AutomationApplication();
 
 }  // namespace standin

@@ -30,6 +30,7 @@
 #include "platform/zox/ZOxResult.h"
 
 struct IDispatch;
+struct IUnknown;
 class YKxChangeRequest;
 class KDWxRep;
 class KNxComponent;
@@ -134,6 +135,9 @@ class YKxSceneDoc : public NHeIDed {
   // reference, true adds one for the caller. Null while a test made automation
   // unavailable (standin::SetAutomationDocumentAvailable).
   IDispatch* GetIDispatch(bool addRef);
+  // The automation object's identity (IUnknown), without a new reference, as
+  // an aggregating COM object gives it; null while automation is unavailable.
+  IUnknown* GetControllingUnknown();
 
  private:
   friend struct standin::detail::DocAccess;
