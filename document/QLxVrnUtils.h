@@ -3,6 +3,7 @@
 // documents are created and opened with. Static functions only; each group of
 // functions lives in a source file of its own (QLxVrnUtils<Group>.cpp).
 // Not locked: the helpers and their process-wide state are used by one thread at a time.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 
 class CString;
 class HJxAssmDoc;
+class KNxFragment;
 class KNxTranslatorCreateIFOHelper;
 class KYxPartDoc;
 class NameValueMap;
@@ -236,4 +238,19 @@ class QLxVrnUtils {
                                                             const double* thermalConductivity,
                                                             const double* yieldStrength,
                                                             const double* ultimateTensileStrength, bool findOnly);
+
+  // --- body and browser-node names ----------------------------------------------------
+  // Names in use, keyed in lower case; the value is the highest ":N" suffix
+  // handed out for the name (0 while only the plain name is used).
+  using NameMap = std::map<CString, int>;
+  // The name (with ":1" when addSuffix), or, when taken ignoring case, the
+  // name with the next free ":N" counted on from the entry first found; the
+  // result is recorded in the map.
+  static CString GetOriginalDisplayName(const CString& name, NameMap& names, bool addSuffix);
+  // Empties the map, then records the name of every browser node of the fragment.
+  static void InitialNodeNameMap(const NHeRef<KNxFragment>& fragment, NameMap& names);
+  // Gives a node of a component's browser tree a unique name (hidden nodes
+  // through the component, visible ones as the user would); an empty name
+  // lets the host name it and records the name it has.
+  static void RenameNode(const NHeRef<KNxNode>& node, const CString& name, NameMap& names, bool addSuffix);
 };
