@@ -253,4 +253,18 @@ class QLxVrnUtils {
   // through the component, visible ones as the user would); an empty name
   // lets the host name it and records the name it has.
   static void RenameNode(const NHeRef<KNxNode>& node, const CString& name, NameMap& names, bool addSuffix);
+
+  // --- data-exchange ids on kernel bodies -----------------------------------------------
+  // Remove the ids of the body, of its faces, of its edges, or of all three,
+  // with the body's partition active meanwhile. Nothing for a null body.
+  static void RemoveIDAttribsFromBODY(BODY* body);
+  static void RemoveIDAttribsFromFACEs(BODY* body);
+  static void RemoveIDAttribsFromEDGEs(BODY* body);
+  static void RemoveAllIDAttribsFromBody(BODY* body);
+  // For every lump, face and edge (in that order) whose first id record reads
+  // "<id>$N$<name>$V$<value>$N$...": the record keeps <id> (dropped when
+  // empty), the entity's other records stay after it in their order, and each
+  // pair with a name and a value becomes a named attribute. Texts are read up
+  // to 511 characters. Runs with the body's partition active.
+  static void SplitIDAttribIntoIDAndCustomAttribs(BODY* body);
 };
