@@ -20,6 +20,6 @@ void DisplayNameAfterNSameNames(benchmark::State& state) {
   }
   state.SetComplexityN(count);
 }
-BENCHMARK(DisplayNameAfterNSameNames)->RangeMultiplier(4)->Range(1000, 64000)->Complexity();
+BENCHMARK(DisplayNameAfterNSameNames)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Complexity();
 
 }  // namespace

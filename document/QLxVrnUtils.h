@@ -30,7 +30,11 @@
 
 class CString;
 class HJxAssmDoc;
+class ConverterToQBLBody;
+class KNxBody;
 class KNxFragment;
+class QLxTransErrorList;
+class YWxCollector;
 class KNxTranslatorCreateIFOHelper;
 class KYxPartDoc;
 class NameValueMap;
@@ -267,4 +271,21 @@ class QLxVrnUtils {
   // pair with a name and a value becomes a named attribute. Texts are read up
   // to 511 characters. Runs with the body's partition active.
   static void SplitIDAttribIntoIDAndCustomAttribs(BODY* body);
+
+  // --- body quality, dumps and repairs --------------------------------------------------
+  // Checks the body's kernel body and gives the body an information attribute:
+  // sick when the check finds a problem, its source unknown in every case.
+  static void CheckQualityOfBody(NHeRef<KNxBody>& body);
+  // One warning (kernel code 44, entity "0") when some body of the part is
+  // marked sick by its first information attribute; nothing otherwise.
+  static void CollectQualityCheckErrors(KYxPartDoc* document, QLxTransErrorList* list);
+  // Writes the kernel check's report to <base>.txt and, for a body, the body
+  // to <base>.sat; a report that cannot be opened (or a path that does not
+  // convert to the thread's code page) is skipped. Nothing for a null entity.
+  static void DumpSanityCheckAndSatData(ENTITY* entity, const std::wstring& base);
+  // Repairs the torus loops of the group's solid and surface bodies and
+  // refreshes its scene node when a loop was turned; false only without a group.
+  static bool FixTorusLoopOrientation(NHeRef<YWxCollector> group);
+  // Deletes the data interfaces the converter hands out (it owns none).
+  static void DeleteAllDataInterfaces(ConverterToQBLBody* converter);
 };
