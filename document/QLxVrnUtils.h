@@ -3,13 +3,18 @@
 // documents are created and opened with. Static functions only; each group of
 // functions lives in a source file of its own (QLxVrnUtils<Group>.cpp).
 // Not locked: the helpers and their process-wide state are used by one thread at a time.
+#include <deque>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "platform/com/CComBSTR.h"
 #include "platform/com/CComVariant.h"
 #include "document/DocDefaultStyleInfo.h"
+#include "document/QLxBodyImportInfo.h"
+#include "document/QLxBodyNum.h"
+#include "document/QLxInstanceInfo.h"
 #include "document/QLxViewTypeEnum.h"
 #include "platform/jp/JPxDisplayListItem.h"
 #include "platform/jp/JPxSceneNode.h"
@@ -26,6 +31,7 @@
 #include "platform/win/WinTypes.h"
 #include "platform/wl/WLxCamera.h"
 #include "platform/zox/ZOxGUID.h"
+#include "platform/zox/ZOxResult.h"
 #include "services/QLxOptionListTypes.h"
 
 class CString;
@@ -288,4 +294,30 @@ class QLxVrnUtils {
   static bool FixTorusLoopOrientation(NHeRef<YWxCollector> group);
   // Deletes the data interfaces the converter hands out (it owns none).
   static void DeleteAllDataInterfaces(ConverterToQBLBody* converter);
+
+  // --- placing imported bodies -------------------------------------------------------------
+  // The partition a body copy goes to: the kernel's scratch partition, the
+  // scratch partition cleared by hand, the part document's own; any other
+  // value: none (the copy fails).
+  enum QLxPartitionType { kKernelScratch = 0, kManualScratch = 1, kDocumentSegment = 2 };
+  // The imported bodies and their count, with the placements.
+  using BodyImportData = std::pair<std::pair<std::deque<QLxBodyImportInfo>, QLxBodyNum>, std::deque<QLxInstanceInfo>>;
+  // Places every body under every placement: bodies of kind 1 and 2 go to
+  // first and second at the placement's slots, others to bodies. A copy is
+  // made for every placement but the last, and for kind 1 into the document
+  // unless keepInScratch; the placement's style colours the faces (kind 2, and
+  // kind 1 kept in scratch) or, for kind 1 copied into the document, replaces
+  // the record's style and material. A missing slot skips the body.
+  static void CollectBodiesForInsertImport(KYxPartDoc* document, const BodyImportData& data, bool keepInScratch,
+                                           std::vector<QLxBodyImportInfo>& first,
+                                           std::vector<QLxBodyImportInfo>& second, std::vector<PYxBODY>& bodies);
+  // Copies a body into the partition of the type (success, to untouched, for
+  // an empty from); the kernel's result.
+  static ZOxResult copy_body(const PYxBODY& from, PYxBODY& to, QLxPartitionType type, KYxPartDoc* document);
+  // Scales the translation of the matrix (not its rotation); 1.0 leaves it.
+  static void ConvertHygeMatrix(HyGeMatrix3d& matrix, double scale);
+  // Colours every face of the body with the document's rendering style for
+  // the material (found or made under the name). Nothing for a null document.
+  static void SetOverrideColorAsFaceColor(KYxPartDoc* document, const PYxBODY& body, const CString& name,
+                                          const WLxMaterial& material);
 };
