@@ -320,4 +320,14 @@ class QLxVrnUtils {
   // the material (found or made under the name). Nothing for a null document.
   static void SetOverrideColorAsFaceColor(KYxPartDoc* document, const PYxBODY& body, const CString& name,
                                           const WLxMaterial& material);
+
+  // --- named groups ---------------------------------------------------------------------------
+  // A new group of the part (its name cleaned of characters groups may not
+  // hold), coloured with the style when one is given; empty without a part or
+  // when the host makes none (a failure or an exception of its request).
+  static NHeRef<YWxCollector> CreateNamedGroup(KYxPartDoc* document, const std::wstring& name,
+                                               const std::wstring& style, bool flag);
+  // The first group of the part labelled exactly `name`; group is left as it
+  // was when there is none.
+  static void GetExistedGroup(KYxPartDoc* document, const std::wstring& name, NHeRef<YWxCollector>& group);
 };
