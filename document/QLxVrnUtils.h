@@ -3,12 +3,18 @@
 // documents are created and opened with. Static functions only; each group of
 // functions lives in a source file of its own (QLxVrnUtils<Group>.cpp).
 // Not locked: the helpers and their process-wide state are used by one thread at a time.
+#include <deque>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "platform/com/CComBSTR.h"
 #include "platform/com/CComVariant.h"
 #include "document/DocDefaultStyleInfo.h"
+#include "document/QLxBodyImportInfo.h"
+#include "document/QLxBodyNum.h"
+#include "document/QLxInstanceInfo.h"
 #include "document/QLxViewTypeEnum.h"
 #include "platform/jp/JPxDisplayListItem.h"
 #include "platform/jp/JPxSceneNode.h"
@@ -30,6 +36,11 @@
 
 class CString;
 class HJxAssmDoc;
+class ConverterToQBLBody;
+class KNxBody;
+class KNxFragment;
+class QLxTransErrorList;
+class YWxCollector;
 class KNxTranslatorCreateIFOHelper;
 class KYxPartDoc;
 class NameValueMap;
@@ -269,4 +280,86 @@ class QLxVrnUtils {
                                                             const double* thermalConductivity,
                                                             const double* yieldStrength,
                                                             const double* ultimateTensileStrength, bool findOnly);
+
+  // --- body and browser-node names ----------------------------------------------------
+  // Names in use, keyed in lower case; the value is the highest ":N" suffix
+  // handed out for the name (0 while only the plain name is used).
+  using NameMap = std::map<CString, int>;
+  // The name (with ":1" when addSuffix), or, when taken ignoring case, the
+  // name with the next free ":N" counted on from the entry first found; the
+  // result is recorded in the map.
+  static CString GetOriginalDisplayName(const CString& name, NameMap& names, bool addSuffix);
+  // Empties the map, then records the name of every browser node of the fragment.
+  static void InitialNodeNameMap(const NHeRef<KNxFragment>& fragment, NameMap& names);
+  // Gives a node of a component's browser tree a unique name (hidden nodes
+  // through the component, visible ones as the user would); an empty name
+  // lets the host name it and records the name it has.
+  static void RenameNode(const NHeRef<KNxNode>& node, const CString& name, NameMap& names, bool addSuffix);
+
+  // --- data-exchange ids on kernel bodies -----------------------------------------------
+  // Remove the ids of the body, of its faces, of its edges, or of all three,
+  // with the body's partition active meanwhile. Nothing for a null body.
+  static void RemoveIDAttribsFromBODY(BODY* body);
+  static void RemoveIDAttribsFromFACEs(BODY* body);
+  static void RemoveIDAttribsFromEDGEs(BODY* body);
+  static void RemoveAllIDAttribsFromBody(BODY* body);
+  // For every lump, face and edge (in that order) whose first id record reads
+  // "<id>$N$<name>$V$<value>$N$...": the record keeps <id> (dropped when
+  // empty), the entity's other records stay after it in their order, and each
+  // pair with a name and a value becomes a named attribute. Texts are read up
+  // to 511 characters. Runs with the body's partition active.
+  static void SplitIDAttribIntoIDAndCustomAttribs(BODY* body);
+
+  // --- body quality, dumps and repairs --------------------------------------------------
+  // Checks the body's kernel body and gives the body an information attribute:
+  // sick when the check finds a problem, its source unknown in every case.
+  static void CheckQualityOfBody(NHeRef<KNxBody>& body);
+  // One warning (kernel code 44, entity "0") when some body of the part is
+  // marked sick by its first information attribute; nothing otherwise.
+  static void CollectQualityCheckErrors(KYxPartDoc* document, QLxTransErrorList* list);
+  // Writes the kernel check's report to <base>.txt and, for a body, the body
+  // to <base>.sat; a report that cannot be opened (or a path that does not
+  // convert to the thread's code page) is skipped. Nothing for a null entity.
+  static void DumpSanityCheckAndSatData(ENTITY* entity, const std::wstring& base);
+  // Repairs the torus loops of the group's solid and surface bodies and
+  // refreshes its scene node when a loop was turned; false only without a group.
+  static bool FixTorusLoopOrientation(NHeRef<YWxCollector> group);
+  // Deletes the data interfaces the converter hands out (it owns none).
+  static void DeleteAllDataInterfaces(ConverterToQBLBody* converter);
+
+  // --- placing imported bodies -------------------------------------------------------------
+  // The partition a body copy goes to: the kernel's scratch partition, the
+  // scratch partition cleared by hand, the part document's own; any other
+  // value: none (the copy fails).
+  enum QLxPartitionType { kKernelScratch = 0, kManualScratch = 1, kDocumentSegment = 2 };
+  // The imported bodies and their count, with the placements.
+  using BodyImportData = std::pair<std::pair<std::deque<QLxBodyImportInfo>, QLxBodyNum>, std::deque<QLxInstanceInfo>>;
+  // Places every body under every placement: bodies of kind 1 and 2 go to
+  // first and second at the placement's slots, others to bodies. A copy is
+  // made for every placement but the last, and for kind 1 into the document
+  // unless keepInScratch; the placement's style colours the faces (kind 2, and
+  // kind 1 kept in scratch) or, for kind 1 copied into the document, replaces
+  // the record's style and material. A missing slot skips the body.
+  static void CollectBodiesForInsertImport(KYxPartDoc* document, const BodyImportData& data, bool keepInScratch,
+                                           std::vector<QLxBodyImportInfo>& first,
+                                           std::vector<QLxBodyImportInfo>& second, std::vector<PYxBODY>& bodies);
+  // Copies a body into the partition of the type (success, to untouched, for
+  // an empty from); the kernel's result.
+  static ZOxResult copy_body(const PYxBODY& from, PYxBODY& to, QLxPartitionType type, KYxPartDoc* document);
+  // Scales the translation of the matrix (not its rotation); 1.0 leaves it.
+  static void ConvertHygeMatrix(HyGeMatrix3d& matrix, double scale);
+  // Colours every face of the body with the document's rendering style for
+  // the material (found or made under the name). Nothing for a null document.
+  static void SetOverrideColorAsFaceColor(KYxPartDoc* document, const PYxBODY& body, const CString& name,
+                                          const WLxMaterial& material);
+
+  // --- named groups ---------------------------------------------------------------------------
+  // A new group of the part (its name cleaned of characters groups may not
+  // hold), coloured with the style when one is given; empty without a part or
+  // when the host makes none (a failure or an exception of its request).
+  static NHeRef<YWxCollector> CreateNamedGroup(KYxPartDoc* document, const std::wstring& name,
+                                               const std::wstring& style, bool flag);
+  // The first group of the part labelled exactly `name`; group is left as it
+  // was when there is none.
+  static void GetExistedGroup(KYxPartDoc* document, const std::wstring& name, NHeRef<YWxCollector>& group);
 };

@@ -51,6 +51,43 @@ KNxComponent* NewDocComponent(YKxSceneDoc* document) {
   return component;
 }
 
+KNxFragment* NewFragment(NHeSegment* segment, NHeIDed* container) {
+  if (!segment) return nullptr;
+  return segment->Create<KNxFragment>(NHeRef<NHeIDed>(container));
+}
+
+KNxFragment* NewPartFragment(KYxPartDoc* document) {
+  if (!document) return nullptr;
+  return NewFragment(document->GetSegment(), document->GetPart().GetTarget());
+}
+
+namespace {
+template <class T>
+T* Listed(KNxFragment* fragment, T* node, const std::wstring& name, bool hidden) {
+  node->SetName(name);
+  node->SetHiddenFromBrowser(hidden);
+  if (fragment) fragment->AddBrowserNode(node);
+  return node;
+}
+}  // namespace
+
+KNxNode* AddNode(KNxFragment* fragment, ULONG nodeId, const std::wstring& name, bool hidden) {
+  if (!fragment) return nullptr;
+  return Listed(fragment, fragment->GetSegment()->Create<KNxNode>(nodeId), name, hidden);
+}
+
+KNxBody* AddBody(KNxFragment* fragment, KYxPartDoc* document, ULONG nodeId, const std::wstring& name, bool hidden) {
+  if (!fragment) return nullptr;
+  return Listed(fragment, fragment->GetSegment()->Create<KNxBody>(nodeId, document), name, hidden);
+}
+
+KNxFeature* AddFeature(KNxFragment* fragment, ULONG nodeId, const std::wstring& name, KNxBody* outputBody) {
+  if (!fragment) return nullptr;
+  auto* feature = Listed(fragment, fragment->GetSegment()->Create<KNxFeature>(nodeId), name, false);
+  feature->SetOutputBody(NHeRef<KNxBody>(outputBody));
+  return feature;
+}
+
 KNxComponentInstance* NewComponentInstance(NHeSegment* segment, KDWxRep* referencedFileRep) {
   if (!segment) return nullptr;
   auto* fileInstance = segment->Create<KNxFileInstance>(referencedFileRep);

@@ -16,6 +16,9 @@
 
 #include "platform/kdw/KDWxRep.h"
 #include "platform/kn/KNxAssociativeCollector.h"
+#include "platform/kn/KNxBody.h"
+#include "platform/kn/KNxFeature.h"
+#include "platform/kn/KNxFragment.h"
 #include "platform/kn/KNxComponent.h"
 #include "platform/kn/KNxComponentInstance.h"
 #include "platform/kn/KNxSketch3d.h"
@@ -57,6 +60,17 @@ KNxComponent* NewDocComponent(YKxSceneDoc* document);
 KNxComponentInstance* NewComponentInstance(NHeSegment* segment, KDWxRep* referencedFileRep);
 // An instance without a file instance.
 KNxComponentInstance* NewComponentInstanceWithoutFile(NHeSegment* segment);
+
+// A browser tree in the segment, contained by `container` (null: none).
+KNxFragment* NewFragment(NHeSegment* segment, NHeIDed* container);
+// The part's browser tree (the part contains it), in the document's segment.
+KNxFragment* NewPartFragment(KYxPartDoc* document);
+// Nodes listed in the fragment (null: in none), made in the fragment's segment;
+// a body knows its document.
+KNxNode* AddNode(KNxFragment* fragment, ULONG nodeId, const std::wstring& name, bool hidden = false);
+KNxBody* AddBody(KNxFragment* fragment, KYxPartDoc* document, ULONG nodeId, const std::wstring& name,
+                 bool hidden = false);
+KNxFeature* AddFeature(KNxFragment* fragment, ULONG nodeId, const std::wstring& name, KNxBody* outputBody);
 
 // A design-data string (as annotation texts hold them).
 KNxString* NewKNxString(NHeSegment* segment, int id, const std::wstring& paraValue, LONG font = 0);

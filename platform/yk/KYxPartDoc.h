@@ -28,6 +28,8 @@ class KYxPartDoc : public HVxSceneDoc {
   NHeRef<KNxPart> GetPart() const { return m_part; }
   YWxExplicitEnv* GetExplicitEnv() { return m_explicitEnv.get(); }
   PYxPartition* GetPartition() { return m_partition.get(); }
+  // The numbers the document hands out for its bodies' default names: 1, 2, ...
+  int NextBodyNumber() { return ++m_bodyNumbers; }
   // Opens the collector for editing, as the user would; journaled
   // "AutoEnterIFO <title> <collector name>".
   void AutoEnterIFO(const NHeRef<KNxIFOCollector>& collector);
@@ -44,4 +46,5 @@ class KYxPartDoc : public HVxSceneDoc {
   NHeRef<KNxPart> m_part;
   std::unique_ptr<YWxExplicitEnv> m_explicitEnv;
   std::unique_ptr<PYxPartition> m_partition;
+  int m_bodyNumbers = 0;
 };

@@ -13,17 +13,9 @@
 #include "platform/kernel/PYxTypes.h"
 #include "platform/nhe/NHeIDed.h"
 #include "platform/nhe/NHeRef.h"
+#include "platform/yw/YWxCollector.h"
 
 class NHeSegment;
-
-class YWxCollector : public NHeIDed {
- public:
-  const std::vector<PYxBODY>& GetEntities() const { return m_entities; }
-  void AddEntity(PYxBODY body) { m_entities.push_back(body); }
-
- private:
-  std::vector<PYxBODY> m_entities;
-};
 
 class YWxExplicitEnv {
  public:
