@@ -34,7 +34,7 @@ bool decode(std::string_view text, std::wstring& out) {
     bytes += static_cast<char>(hi * 16 + lo);
     i += 2;
   }
-  return FromUtf8(bytes, out);
+  return FromUtf8(bytes, out) && IsStorableName(out);
 }
 
 // The key that a "key" line names, made on the way; null when the path is

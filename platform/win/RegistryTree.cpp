@@ -13,7 +13,7 @@ std::wstring Folded(std::wstring_view name) {
 bool IsStorableName(std::wstring_view name) {
   for (wchar_t c : name) {
     auto cp = static_cast<char32_t>(c);
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
   }
   return true;
 }

@@ -186,6 +186,19 @@ TEST_F(RegistryFile, EachDamagedFileIsKeptAsideUnderANameOfItsOwn) {
               damaged[i].second);
 }
 
+// A name holding U+0000 cannot be written to the JSON form whole; an old file
+// holding one is damaged, not migrated with the name cut short.
+TEST_F(RegistryFile, AFileOfTheFirstFormWithANulInANameIsKeptAside) {
+  for (const char* text : {"qlx-registry 1\nkey A/%00\n", "qlx-registry 1\nkey A\nvalue B%00C 4 01000000\n"}) {
+    SCOPED_TRACE(text);
+    fs::remove(file("registry.txt.damaged"));
+    write("registry.txt", text);
+    standin::ReloadRegistry();
+    EXPECT_EQ(Open(L"A"), nullptr);
+    EXPECT_EQ(FileText(file("registry.txt.damaged")), text);
+  }
+}
+
 TEST_F(RegistryFile, AFileOfTheFirstFormIsReadOnceAndWrittenAgainAsJson) {
   write("registry.txt",
         "qlx-registry 1\n"
