@@ -29,7 +29,7 @@ class TriangleStrip : public ZEP::IPolygonMesh {
   std::uint32_t VertexNormalCount() const override { return 1; }
   ZEP::Normal VertexNormalAt(std::uint32_t) const override { return {0.0, 0.0, 1.0}; }
   std::uint32_t PolygonCount() const override { return m_triangles; }
-  ZEP::SpecifiedEnum PolygonAt(std::uint32_t index, ZEP::IPolygon*& polygon) const override {
+  ZEP::IsValueSpecifiedEnum PolygonAt(std::uint32_t index, ZEP::IPolygon*& polygon) const override {
     ZEP::IPolygon* made = ZEP::PolygonFactory::Create(3);
     if (!made) return ZEP::kNotSpecified;
     for (std::int32_t k = 0; k < 3; ++k) {

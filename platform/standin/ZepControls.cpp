@@ -217,7 +217,7 @@ ZEP::Normal ScriptedPolygonMesh::VertexNormalAt(std::uint32_t index) const {
 
 std::uint32_t ScriptedPolygonMesh::PolygonCount() const { return static_cast<std::uint32_t>(m_polygons.size()); }
 
-ZEP::SpecifiedEnum ScriptedPolygonMesh::PolygonAt(std::uint32_t index, ZEP::IPolygon*& polygon) const {
+ZEP::IsValueSpecifiedEnum ScriptedPolygonMesh::PolygonAt(std::uint32_t index, ZEP::IPolygon*& polygon) const {
   ++m_polygonAtCalls;
   if (index >= m_polygons.size() || !m_polygons[index].specified) return ZEP::kNotSpecified;
   const ScriptedPolygon& scripted = m_polygons[index];

@@ -133,7 +133,7 @@ class ScriptedPolygonMesh : public ScriptedObject<ZEP::IPolygonMesh> {
   std::uint32_t VertexNormalCount() const override;
   ZEP::Normal VertexNormalAt(std::uint32_t index) const override;
   std::uint32_t PolygonCount() const override;
-  ZEP::SpecifiedEnum PolygonAt(std::uint32_t index, ZEP::IPolygon*& polygon) const override;
+  ZEP::IsValueSpecifiedEnum PolygonAt(std::uint32_t index, ZEP::IPolygon*& polygon) const override;
 
  private:
   struct ScriptedPolygon {

@@ -8,9 +8,9 @@ ITransformable::~ITransformable() = default;
 const Matrix3d* ITransformable::Transform() const { return nullptr; }
 
 IUnit::~IUnit() = default;
-SpecifiedEnum IUnit::LengthUnit(UnitTypeEnum&) const { return kNotSpecified; }
-SpecifiedEnum IUnit::DisplayAngleUnit(UnitTypeEnum&) const { return kNotSpecified; }
-SpecifiedEnum IUnit::DisplayLengthUnit(UnitTypeEnum&) const { return kNotSpecified; }
+IsValueSpecifiedEnum IUnit::LengthUnit(UnitTypeEnum&) const { return kNotSpecified; }
+IsValueSpecifiedEnum IUnit::DisplayAngleUnit(UnitTypeEnum&) const { return kNotSpecified; }
+IsValueSpecifiedEnum IUnit::DisplayLengthUnit(UnitTypeEnum&) const { return kNotSpecified; }
 
 IVisible::~IVisible() = default;
 bool IVisible::IsVisible() const { return true; }
@@ -26,8 +26,8 @@ Normal IPolygonMesh::VertexNormalAt(std::uint32_t) const { return {}; }
 std::uint32_t IPolygonMesh::VertexTextureSetCount() const { return 0; }
 ITextureVertexSet* IPolygonMesh::VertexTextureSetAt(std::uint32_t) const { return nullptr; }
 std::uint32_t IPolygonMesh::PolygonCount() const { return 0; }
-SpecifiedEnum IPolygonMesh::PolygonAt(std::uint32_t, IPolygon*&) const { return kNotSpecified; }
-SpecifiedEnum IPolygonMesh::PolygonStyleAt(std::uint32_t, std::uint32_t&) const { return kNotSpecified; }
-SpecifiedEnum IPolygonMesh::PolygonStyles(IdSetSet&) const { return kNotSpecified; }
+IsValueSpecifiedEnum IPolygonMesh::PolygonAt(std::uint32_t, IPolygon*&) const { return kNotSpecified; }
+IsValueSpecifiedEnum IPolygonMesh::PolygonStyleAt(std::uint32_t, std::uint32_t&) const { return kNotSpecified; }
+IsValueSpecifiedEnum IPolygonMesh::PolygonStyles(IdSetSet&) const { return kNotSpecified; }
 
 }  // namespace ZEP

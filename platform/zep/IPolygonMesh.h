@@ -21,7 +21,7 @@
 #include "platform/zep/IdSetSet.h"
 #include "platform/zep/Normal.h"
 #include "platform/zep/PolygonVertex.h"
-#include "platform/zep/Specified.h"
+#include "platform/zep/ValueAnswer.h"
 
 namespace ZEP {
 
@@ -42,9 +42,9 @@ class IPolygonMesh : public IGeometry {
   virtual ITextureVertexSet* VertexTextureSetAt(std::uint32_t index) const;
 
   virtual std::uint32_t PolygonCount() const;
-  virtual SpecifiedEnum PolygonAt(std::uint32_t index, IPolygon*& polygon) const;
-  virtual SpecifiedEnum PolygonStyleAt(std::uint32_t index, std::uint32_t& style) const;
-  virtual SpecifiedEnum PolygonStyles(IdSetSet& styles) const;
+  virtual IsValueSpecifiedEnum PolygonAt(std::uint32_t index, IPolygon*& polygon) const;
+  virtual IsValueSpecifiedEnum PolygonStyleAt(std::uint32_t index, std::uint32_t& style) const;
+  virtual IsValueSpecifiedEnum PolygonStyles(IdSetSet& styles) const;
 };
 
 }  // namespace ZEP
