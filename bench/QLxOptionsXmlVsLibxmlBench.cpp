@@ -10,18 +10,9 @@
 
 #include "platform/zox/NQxXmlElement.h"
 #include "platform/zox/NQxXmlText.h"
-#include "services/QLxOptionsManager.h"
+#include "ImportManager.h"
 
 namespace {
-
-// An import manager supporting every option that has an import default.
-class ImportManager : public QLxOptionsManager {
- public:
-  ImportManager() {
-    InitOptionsDefaultData(QLxRegistryDataType, true, false);
-    for (int id = 0; id <= 132; ++id) AddOptionFilter(static_cast<eQLxOptions>(id));
-  }
-};
 
 void OptionsXmlRoundTripQLx(benchmark::State& state) {
   ImportManager writer;

@@ -3,36 +3,13 @@
 // then the tree is read again from its file as a new process would and every
 // value is queried. The time should grow with N, not with N squared.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
-#include "platform/standin/WinControls.h"
+#include "BenchRegistryFolder.h"
 #include "platform/win/Registry.h"
 
 namespace {
-
-class BenchRegistryFolder {
- public:
-  BenchRegistryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/qlx-bench-values-XXXXXX";
-    if (mkdtemp(pattern.data())) m_folder = pattern;
-    standin::SetRegistryFolder(m_folder);
-  }
-  ~BenchRegistryFolder() {
-    standin::ReloadRegistry();
-    std::error_code ignored;
-    if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
-  }
-  BenchRegistryFolder(const BenchRegistryFolder&) = delete;
-  BenchRegistryFolder& operator=(const BenchRegistryFolder&) = delete;
-
-  bool Ready() const { return !m_folder.empty(); }
-
- private:
-  std::string m_folder;
-};
 
 void RegistryValuesUnderOneKey(benchmark::State& state) {
   BenchRegistryFolder folder;
