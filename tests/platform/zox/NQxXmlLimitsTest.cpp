@@ -2,11 +2,8 @@
 // attributes on one element, namespace values that need escaping, one very
 // large text, and caller-built trees deeper than any stack.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 
@@ -14,6 +11,7 @@
 #include "platform/standin/WinControls.h"
 #include "platform/zox/NQxXmlElement.h"
 #include "support/ForkedChild.h"
+#include "support/ScratchFolder.h"
 #include "support/Timing.h"
 
 namespace {
@@ -22,20 +20,13 @@ class NQxXmlLimits : public ::testing::Test {
  protected:
   void SetUp() override {
     standin::Reset();
-    char pattern[] = "/tmp/qlx-xml-limits-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
-    standin::MapDrive(L'T', m_folder);
+    ASSERT_FALSE(m_folder.Path().empty());
+    standin::MapDrive(L'T', m_folder.Path());
   }
-  void TearDown() override {
-    std::filesystem::remove_all(m_folder);
-    standin::Reset();
-  }
-  void write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(m_folder + "/" + name, std::ios::binary) << bytes;
-  }
+  void TearDown() override { standin::Reset(); }
+  void write(const std::string& name, const std::string& bytes) const { m_folder.Write(name, bytes); }
 
-  std::string m_folder;
+  ScratchFolder m_folder;
 };
 
 // "<e a0="" a1="" ...>" with `count` attributes (UTF-8 or wide).
