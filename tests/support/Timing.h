@@ -13,6 +13,15 @@
 #include <functional>
 #include <utility>
 
+// Sanitizers add a cost to every memory access that grows unevenly with the
+// size of the data (shadow memory, cache), so the ratio is bounded only in
+// builds without them; the sanitized runs still run the work and its checks.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kTimingIsFaithful = false;
+#else
+inline constexpr bool kTimingIsFaithful = true;
+#endif
+
 inline std::pair<double, double> BestSecondsOfEach(const std::function<void()>& first,
                                                    const std::function<void()>& second, int runs = 9,
                                                    double budget = 3.0) {

@@ -87,7 +87,9 @@ TEST(AnnotationTextConversion, ConversionsTakeTimeLinearInTheText) {
       };
     };
     const auto [n, n4] = BestSecondsOfEach(converting(small), converting(large));
-    EXPECT_LT(n4, 6 * n) << "N: " << n << " s, 4N: " << n4 << " s";
+    if (kTimingIsFaithful) {
+      EXPECT_LT(n4, 6 * n) << "N: " << n << " s, 4N: " << n4 << " s";
+    }
   }
 }
 

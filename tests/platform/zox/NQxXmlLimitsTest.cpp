@@ -90,7 +90,9 @@ TEST_F(NQxXmlLimits, RefusingManyAttributesTakesTimeLinearInTheMarkup) {
     };
   };
   const auto [n, n4] = BestSecondsOfEach(refuse(L"T:\\small.xml"), refuse(L"T:\\large.xml"));
-  EXPECT_LT(n4, 6 * n) << "N: " << n << " s, 4N: " << n4 << " s";
+  if (kTimingIsFaithful) {
+    EXPECT_LT(n4, 6 * n) << "N: " << n << " s, 4N: " << n4 << " s";
+  }
 }
 
 TEST_F(NQxXmlLimits, NamespaceValuesReadBackExactlyAsWritten) {
