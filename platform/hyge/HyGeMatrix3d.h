@@ -6,6 +6,8 @@
 
 class HyGeMatrix3d {
  public:
+  static const HyGeMatrix3d kIdentity;
+
   HyGeMatrix3d() {
     for (int row = 0; row < 4; ++row)
       for (int column = 0; column < 4; ++column) m_entry[row][column] = row == column ? 1.0 : 0.0;
@@ -13,7 +15,11 @@ class HyGeMatrix3d {
 
   double operator()(int row, int column) const { return m_entry[row][column]; }
   double& operator()(int row, int column) { return m_entry[row][column]; }
+  // Entry by entry, exactly.
+  friend bool operator==(const HyGeMatrix3d&, const HyGeMatrix3d&) = default;
 
  private:
   double m_entry[4][4];
 };
+
+inline const HyGeMatrix3d HyGeMatrix3d::kIdentity{};

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/kn/KNxComponent.h"
+#include "platform/kn/KNxFragment.h"
 #include "platform/nhe/NHeRef.h"
 
 class KNxBody;
 class KNxEEInstanceNode;
+class KNxMeshFolder;
 
 class KNxPart : public KNxComponent {
  public:
@@ -20,7 +22,20 @@ class KNxPart : public KNxComponent {
   const NHeRef<KNxEEInstanceNode>& GetEEInstanceNode() const { return m_eeInstanceNode; }
   void SetEEInstanceNode(const NHeRef<KNxEEInstanceNode>& node) { m_eeInstanceNode = node; }
 
+  // Mesh folders, in the order they were made (GVxMeshGroupCreateRequest).
+  const std::vector<NHeRef<KNxMeshFolder>>& GetMeshFolders() const { return m_meshFolders; }
+  void AddMeshFolder(const NHeRef<KNxMeshFolder>& folder) { m_meshFolders.push_back(folder); }
+  // The browser tree mesh folders and features are listed in: its container
+  // is the part; made in the part's segment on the first ask.
+  KNxFragment* GetMeshBrowserFragment() {
+    if (!m_meshFragment.HasTarget() && GetSegment())
+      m_meshFragment = GetSegment()->Create<KNxFragment>(NHeRef<NHeIDed>(this));
+    return m_meshFragment.GetTarget();
+  }
+
  private:
   std::vector<NHeRef<KNxBody>> m_bodies;
   NHeRef<KNxEEInstanceNode> m_eeInstanceNode;
+  std::vector<NHeRef<KNxMeshFolder>> m_meshFolders;
+  NHeRef<KNxFragment> m_meshFragment;
 };

@@ -184,4 +184,11 @@ void SetPartRenderingStyle(YKxSceneDoc* document, YKxRenderingStyle* style);
 // creation).
 void SetClientFeatureEntriesAvailable(HVxSceneDoc* document, bool available);
 
+// --- Style libraries ------------------------------------------------------------
+// The collection's internal name ("Lustrin:<library>" marks a style library's).
+void SetCollectionInternalName(YKxStylesCollection* collection, const std::wstring& internalName);
+// The named style library of the style utility (NQxStyleUtil), made empty on
+// the first ask; fill it with AddRenderingStyle. Gone at Reset.
+YKxStylesCollection* StyleLibrary(const std::wstring& library);
+
 }  // namespace standin

@@ -16,6 +16,7 @@ struct StyleAccess {
 };
 
 struct StylesAccess {
+  static std::wstring& InternalName(YKxStylesCollection* collection) { return collection->m_internalName; }
   static NHeRef<YKxStylesCollection>& Collection(YKxStyles* styles, bool rendering) {
     return rendering ? styles->m_rendering : styles->m_material;
   }
@@ -110,6 +111,10 @@ void SetTexture(YKxRenderingStyle* style, const std::wstring& fileName, const WL
 
 void SetPartRenderingStyle(YKxSceneDoc* document, YKxRenderingStyle* style) {
   if (document) DocStylesAccess::PartStyle(document) = style;
+}
+
+void SetCollectionInternalName(YKxStylesCollection* collection, const std::wstring& internalName) {
+  if (collection) StylesAccess::InternalName(collection) = internalName;
 }
 
 }  // namespace standin

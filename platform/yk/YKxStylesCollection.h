@@ -30,6 +30,14 @@ class YKxStylesCollection : public NHeIDed {
   NHeRef<YKxStyle> GetStyleByName(const std::wstring& name, int filter) const;
   bool AddStyle(YKxStyle* style);
 
+  // The host's internal name of the collection: empty unless a test gives one
+  // (standin::SetCollectionInternalName); a style library's marks it as one
+  // (NQxStylesManager::StyleFromLustrinLibrary).
+  const std::wstring& GetInternalName() const { return m_internalName; }
+  // The style the document's new objects take; none until set.
+  NHeRef<YKxStyle> GetDefaultStyle() const { return m_defaultStyle; }
+  void SetDefaultStyle(const NHeRef<YKxStyle>& style) { m_defaultStyle = style; }
+
  private:
   friend struct standin::detail::StylesAccess;
 
@@ -41,4 +49,6 @@ class YKxStylesCollection : public NHeIDed {
   Styles m_own;
   Styles m_library;
   NHeSegment m_librarySegment;  // owns the library's styles
+  std::wstring m_internalName;
+  NHeRef<YKxStyle> m_defaultStyle;
 };
