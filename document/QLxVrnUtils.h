@@ -36,6 +36,9 @@
 
 class CString;
 class HJxAssmDoc;
+class KNxAssembly;
+class KNxComponent;
+class KNxComponentInstance;
 class ConverterToQBLBody;
 class KNxBody;
 class KNxFragment;
@@ -362,4 +365,27 @@ class QLxVrnUtils {
   // The first group of the part labelled exactly `name`; group is left as it
   // was when there is none.
   static void GetExistedGroup(KYxPartDoc* document, const std::wstring& name, NHeRef<YWxCollector>& group);
+
+  // --- composite features, placed components, position overrides -----------------------
+  // Brings the bodies into the part as one base feature named featureName and,
+  // when rename, gives that feature a unique display name made from name.
+  // Nothing without a document or bodies; the host's failure is not reported.
+  static void CreateCompositeNodeAndRename(KYxPartDoc* document, const std::vector<PYxBODY>& bodies, bool rename,
+                                           const CString& name, const std::wstring& featureName);
+  // Places the source's part or assembly in the assembly by the transform, as
+  // an instance named with the source's title (or name without one); with
+  // designView in the source's default design view. With setName the instance
+  // is then named name (or the title); it is grounded when the assembly says
+  // so; the component's and the instance's scene nodes are appended to path.
+  // The component and the instance go to the out pointers that are given.
+  // False without a source or an assembly, or when the host places nothing.
+  static bool InsertComponent(const NHeRef<KNxAssembly>& assembly, YKxSceneDoc* source,
+                              const HyGeMatrix3d& transform, const std::wstring& name, JPxScenePath* path,
+                              NHeRef<KNxComponent>* component, NHeRef<KNxComponentInstance>* instance, bool setName,
+                              bool designView, bool quiet, LONG value);
+  // Renews the independent adaptivity of the assembly's top-level instances
+  // and of the first instances of the paths, then moves the occurrences of
+  // the paths by their transforms. Host failures are not reported.
+  static void RefreshPositionOverrides(HJxAssmDoc* document, const std::vector<KNxOccurrencePath>& paths,
+                                       const std::vector<HyGeMatrix3d>& transforms);
 };

@@ -1,13 +1,16 @@
 // Placing imported bodies: copies into partitions, the placements' transforms
-// and colours, and the distribution into the importer's lists.
+// and colours, the distribution into the importer's lists, and the base
+// feature that brings a set of bodies into a part.
 #include <deque>
 #include <vector>
 
 #include "document/QLxVrnUtils.h"
+#include "platform/gv/GVxBaseCreateRequest.h"
 #include "platform/kernel/HQxFFColorUtil.h"
 #include "platform/kernel/PYxBodyCopy.h"
 #include "platform/kernel/PYxPartition.h"
 #include "platform/yk/KYxPartDoc.h"
+#include "platform/yk/SmartPtr.h"
 
 namespace {
 
@@ -87,4 +90,18 @@ void QLxVrnUtils::CollectBodiesForInsertImport(KYxPartDoc* document, const BodyI
     if (kind1) ++kind1Count;
     if (kind2) ++kind2Count;
   }
+}
+
+void QLxVrnUtils::CreateCompositeNodeAndRename(KYxPartDoc* document, const std::vector<PYxBODY>& bodies, bool rename,
+                                               const CString& name, const std::wstring& featureName) {
+  if (!document || bodies.empty()) return;
+  const NHeRef<KNxPart> part = document->GetPart();
+  SmartPtr<GVxBaseCreateRequest> request(new GVxBaseCreateRequest(bodies, part, false, false, true, nullptr,
+                                                                  featureName, false, true, false, false,
+                                                                  GetCreateIFOHelper(), false, false));
+  request->Execute(document);
+  if (!rename || !part.HasTarget()) return;
+  NameMap names;
+  InitialNodeNameMap(NHeRef<KNxFragment>(part->GetFragment()), names);
+  RenameNode(NHeRef<KNxNode>(request->GetFeature()), name, names, false);
 }

@@ -3,6 +3,7 @@
 #include "platform/kernel/PYxPartition.h"
 #include "platform/kernel/PYxSaveText.h"
 #include "platform/kernel/PYxTextBuffer.h"
+#include "platform/standin/Controls.h"
 
 std::string DataxIdAttrib::SaveText() const {
   return "datax-id " + pyx::detail::Quote(m_id) + " " + pyx::detail::Quote(m_name);
@@ -19,7 +20,14 @@ bool qbi_get_datax_id(ENTITY* entity, std::vector<DXID_DATA>& records) {
   return true;
 }
 
+namespace {
+std::string Named(const char* call, const ENTITY* entity) {
+  return std::string(call) + " " + (entity ? entity->kind() : "null") + " " + std::to_string(entity ? entity->tag() : 0);
+}
+}  // namespace
+
 bool qbi_set_datax_id(ENTITY* entity, const DXID_DATA& record) {
+  standin::detail::Record(Named("qbi_set_datax_id", entity) + " " + pyx::detail::ReadBuffer(record.id));
   if (!PYxIsActive(PYxENTITY(entity))) return false;
   entity->add_attribute(
       std::make_unique<DataxIdAttrib>(pyx::detail::ReadBuffer(record.id), pyx::detail::ReadBuffer(record.name)));
@@ -27,6 +35,7 @@ bool qbi_set_datax_id(ENTITY* entity, const DXID_DATA& record) {
 }
 
 bool qbi_remove_datax_id(ENTITY* entity) {
+  standin::detail::Record(Named("qbi_remove_datax_id", entity));
   if (!PYxIsActive(PYxENTITY(entity))) return false;
   entity->remove_attributes<DataxIdAttrib>();
   return true;

@@ -8,7 +8,9 @@
 //    to its NUL or its 512th character, whichever comes first.
 //  - qbi_remove_datax_id(entity): removes all of the entity's records.
 // Setting and removing change the entity, so they fail (false, nothing done)
-// unless its partition is the active one (PYxPartition.h).
+// unless its partition is the active one (PYxPartition.h). Both are journaled
+// with the entity's kind and tag, done or not: "qbi_set_datax_id <kind> <tag>
+// <id>", "qbi_remove_datax_id <kind> <tag>".
 #include <string>
 #include <vector>
 

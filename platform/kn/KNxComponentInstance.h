@@ -2,8 +2,15 @@
 // An occurrence of a component in an assembly: a node of the assembly's tree.
 // An instance of a file-based component has a file instance (empty for one
 // that is not placed from a file).
+// A placed instance knows the component it places (empty when not known),
+// its transform in the assembly (identity until placed or moved), whether it
+// is independent adaptive, and whether it is grounded; SetGrounded is the
+// host's call (the three further values are the host's), journaled
+// "KNxComponentInstance::SetGrounded <grounded> <a> <b> <c>".
 #include <utility>
 
+#include "platform/hyge/HyGeMatrix3d.h"
+#include "platform/kn/KNxComponent.h"
 #include "platform/kn/KNxFileInstance.h"
 #include "platform/kn/KNxNode.h"
 #include "platform/nhe/NHeRef.h"
@@ -17,4 +24,21 @@ class KNxComponentInstance : public KNxNode {
 
  private:
   NHeRef<KNxFileInstance> m_fileInstance;
+
+  // --- placement ---
+ public:
+  NHeRef<KNxComponent> GetComponent() const { return m_component; }
+  void SetComponent(const NHeRef<KNxComponent>& component) { m_component = component; }
+  const HyGeMatrix3d& GetTransform() const { return m_transform; }
+  void SetTransform(const HyGeMatrix3d& transform) { m_transform = transform; }
+  bool IsIndependentAdaptive() const { return m_independentAdaptive; }
+  void SetIndependentAdaptive(bool adaptive) { m_independentAdaptive = adaptive; }
+  bool IsGrounded() const { return m_grounded; }
+  void SetGrounded(bool grounded, bool a, bool b, bool c);
+
+ private:
+  NHeRef<KNxComponent> m_component;
+  HyGeMatrix3d m_transform;
+  bool m_independentAdaptive = false;
+  bool m_grounded = false;
 };

@@ -58,4 +58,8 @@ void SetWorkFeatureDefaultVisibility(int workFeatureKind, bool visible);
 // context without a camera); HVxKJxClientContext::Get(document) answers it.
 void SetDocumentGraphicsCamera(const YKxSceneDoc* document, const WLxCamera* camera);
 
+// The name the document's design views give as their default
+// (YKxDesignViewManager::GetDefaultDesignViewName); empty: the master's.
+void SetDefaultDesignView(YKxSceneDoc* document, std::wstring name);
+
 }  // namespace standin

@@ -1,6 +1,8 @@
 #include "platform/standin/KnControls.h"
 
+#include "platform/kn/KNxAssembly.h"
 #include "platform/kn/KNxFileInstance.h"
+#include "platform/yk/HJxAssmDoc.h"
 
 namespace standin::detail {
 
@@ -58,7 +60,7 @@ KNxFragment* NewFragment(NHeSegment* segment, NHeIDed* container) {
 
 KNxFragment* NewPartFragment(KYxPartDoc* document) {
   if (!document) return nullptr;
-  return NewFragment(document->GetSegment(), document->GetPart().GetTarget());
+  return document->GetPart()->GetFragment();
 }
 
 namespace {
@@ -116,4 +118,24 @@ KNxSketch3d* AddImportedSketch(KNxTranslatorCreateIFOHelper* helper, KYxPartDoc*
   return sketch;
 }
 
+}  // namespace standin
+
+// --- Assemblies -------------------------------------------------------------------
+namespace standin::detail {
+struct AssemblyAccess {
+  static void SetGrounds(KNxAssembly* assembly, bool grounds) { assembly->m_groundsNewInstances = grounds; }
+};
+}  // namespace standin::detail
+
+namespace standin {
+KNxAssembly* NewDocAssembly(HJxAssmDoc* document) {
+  if (!document) return nullptr;
+  auto* assembly = document->GetSegment()->Create<KNxAssembly>();
+  detail::DocFileAccess::SetComponent(document, assembly);
+  return assembly;
+}
+
+void SetGroundsNewInstances(KNxAssembly* assembly, bool grounds) {
+  if (assembly) detail::AssemblyAccess::SetGrounds(assembly, grounds);
+}
 }  // namespace standin

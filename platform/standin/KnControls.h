@@ -30,7 +30,9 @@
 #include "platform/yk/YKxSceneDoc.h"
 #include "platform/yk/YKxUnitsSystem.h"
 
+class HJxAssmDoc;
 class JPxSceneNode;
+class KNxAssembly;
 class KNxOccurrencePath;
 
 namespace standin {
@@ -63,7 +65,7 @@ KNxComponentInstance* NewComponentInstanceWithoutFile(NHeSegment* segment);
 
 // A browser tree in the segment, contained by `container` (null: none).
 KNxFragment* NewFragment(NHeSegment* segment, NHeIDed* container);
-// The part's browser tree (the part contains it), in the document's segment.
+// The part's own browser tree (KNxPart::GetFragment; the part contains it).
 KNxFragment* NewPartFragment(KYxPartDoc* document);
 // Nodes listed in the fragment (null: in none), made in the fragment's segment;
 // a body knows its document.
@@ -85,5 +87,11 @@ void SetImportedComponentFilePath(KNxAssociativeCollector* collector, KNxCompone
 // A 3D sketch of the id, made in the document's segment and gathered by the
 // helper for the document's part, as a translation that imported it would.
 KNxSketch3d* AddImportedSketch(KNxTranslatorCreateIFOHelper* helper, KYxPartDoc* document, int sketchId);
+
+// --- Assemblies -------------------------------------------------------------------
+// An assembly made the assembly document's design-data component.
+KNxAssembly* NewDocAssembly(HJxAssmDoc* document);
+// What the assembly answers to the host's grounding question.
+void SetGroundsNewInstances(KNxAssembly* assembly, bool grounds);
 
 }  // namespace standin

@@ -131,6 +131,9 @@ std::optional<TranscriptLineOutline> OutlineTranscriptLine(const std::wstring& l
 void SetSaveTransReportType(int type);
 // What YKxPartPreferences::GetEnableConstructionEnvironment answers (false until set).
 void SetConstructionEnvironmentEnabled(bool enabled);
+// What YKxFilePreferences::GetPartDesignViewPlacement and
+// GetAssemblyDesignViewPlacement answer (false until set).
+void SetDesignViewPlacementPreferences(bool part, bool assembly);
 
 // --- Workspace --------------------------------------------------------------------
 // What KJxUtil::GetWorkspace answers (empty until set), kept exactly as given.

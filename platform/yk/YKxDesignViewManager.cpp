@@ -63,6 +63,7 @@ bool YKxDesignViewManager::ActivateDesignView(const std::wstring& name) {
 namespace standin::detail {
 struct DesignViewAccess {
   static void Deactivate(YKxDesignViewManager& views) { views.m_active = YKxDesignViewManager::kNone; }
+  static void SetDefault(YKxDesignViewManager& views, std::wstring name) { views.m_defaultName = std::move(name); }
 };
 }  // namespace standin::detail
 
@@ -71,4 +72,14 @@ void ClearActiveDesignView(YKxSceneDoc* document) {
   if (YKxDesignViewManager* views = document ? document->GetDesignViewManager() : nullptr)
     detail::DesignViewAccess::Deactivate(*views);
 }
+
+void SetDefaultDesignView(YKxSceneDoc* document, std::wstring name) {
+  if (YKxDesignViewManager* views = document ? document->GetDesignViewManager() : nullptr)
+    detail::DesignViewAccess::SetDefault(*views, std::move(name));
+}
 }  // namespace standin
+
+std::wstring YKxDesignViewManager::GetDefaultDesignViewName() const {
+  if (!m_defaultName.empty()) return m_defaultName;
+  return m_views.empty() || !m_views.front().HasTarget() ? std::wstring() : m_views.front()->GetName();
+}

@@ -50,4 +50,13 @@ class YKxDesignViewManager {
   NHeSegment* m_segment;
   std::vector<NHeRef<YKxDesignView>> m_views;  // the master first
   std::size_t m_active = 0;
+
+  // --- the default view ---
+ public:
+  // The name of the view the manager takes as its default: the master's,
+  // unless a test names another (standin::SetDefaultDesignView).
+  std::wstring GetDefaultDesignViewName() const;
+
+ private:
+  std::wstring m_defaultName;
 };

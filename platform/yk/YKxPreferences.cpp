@@ -12,6 +12,8 @@ struct Preferences {
   YKxPreferences all;
   YKxFilePreferences file;
   int saveTransReportType = 0;
+  bool partDesignViewPlacement = false;
+  bool assemblyDesignViewPlacement = false;
 };
 
 Preferences& preferences() {
@@ -19,7 +21,11 @@ Preferences& preferences() {
   return p;
 }
 
-const standin::detail::ResetHook g_reset([] { preferences().saveTransReportType = 0; });
+const standin::detail::ResetHook g_reset([] {
+  preferences().saveTransReportType = 0;
+  preferences().partDesignViewPlacement = false;
+  preferences().assemblyDesignViewPlacement = false;
+});
 
 }  // namespace
 
@@ -41,4 +47,14 @@ int YKxFilePreferences::GetSaveTransReportType() const { return preferences().sa
 
 namespace standin {
 void SetSaveTransReportType(int type) { preferences().saveTransReportType = type; }
+}  // namespace standin
+
+bool YKxFilePreferences::GetPartDesignViewPlacement() const { return preferences().partDesignViewPlacement; }
+bool YKxFilePreferences::GetAssemblyDesignViewPlacement() const { return preferences().assemblyDesignViewPlacement; }
+
+namespace standin {
+void SetDesignViewPlacementPreferences(bool part, bool assembly) {
+  preferences().partDesignViewPlacement = part;
+  preferences().assemblyDesignViewPlacement = assembly;
+}
 }  // namespace standin

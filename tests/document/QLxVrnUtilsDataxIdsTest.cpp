@@ -134,6 +134,25 @@ TEST_F(DataxIds, SplitCoversLumpsFacesAndEdgesAndLeavesEntitiesWithoutIds) {
   QLxVrnUtils::SplitIDAttribIntoIDAndCustomAttribs(nullptr);
 }
 
+// Ids on two faces and two edges of different faces: every lump is split
+// before any face, every face before any edge.
+TEST_F(DataxIds, SplitTakesLumpsThenFacesThenEdges) {
+  const auto faces = pyx::get_all_faces(body);
+  const auto edges = pyx::get_all_edges(body);
+  Attach(edges.back(), {{"E2$N$e$V$2", "edge"}});
+  Attach(faces.back(), {{"F2$N$f$V$2", "face"}});
+  Attach(edges.front(), {{"E1$N$e$V$1", "edge"}});
+  Attach(faces.front(), {{"F1$N$f$V$1", "face"}});
+  Attach(pyx::get_all_lumps(body).front(), {{"L$N$l$V$1", "lump"}});
+  standin::ClearJournal();
+  QLxVrnUtils::SplitIDAttribIntoIDAndCustomAttribs(body.get());
+  std::vector<std::string> kinds;  // the kind of each entity whose ids changed, in order
+  for (const std::string& line : JournalLines({"qbi_remove_datax_id", "qbi_set_datax_id"}))
+    kinds.push_back(line.substr(line.find(' ') + 1, line.find(' ', line.find(' ') + 1) - line.find(' ') - 1));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"lump", "lump", "face", "face", "face", "face", "edge", "edge", "edge",
+                                             "edge"}));
+}
+
 TEST_F(DataxIds, RemovalTakesTheIdsOfItsEntitiesInsideTheBodysPartition) {
   FACE* face = pyx::get_all_faces(body).front();
   EDGE* edge = pyx::get_all_edges(body).front();

@@ -5,8 +5,11 @@
 
 #include "document/VrnDocumentFixture.h"
 #include "platform/kernel/HQxFFColorUtil.h"
+#include "platform/kn/KNxBody.h"
+#include "platform/kn/KNxFeature.h"
 #include "platform/kernel/PYxTopologyWalk.h"
 #include "platform/standin/KernelControls.h"
+#include "platform/standin/KnControls.h"
 #include "platform/standin/YkControls.h"
 #include "platform/yk/KYxPartDoc.h"
 
@@ -182,6 +185,61 @@ TEST(ConvertHygeMatrix, ScalesOnlyTheTranslation) {
       for (int column = 0; column < 4; ++column)
         EXPECT_DOUBLE_EQ(m(row, column), column == 3 && row < 3 ? before(row, column) * scale : before(row, column));
   }
+}
+
+// The part's fragment holds a node "Bracket" already; the bodies come in as
+// one base feature "Composite" that is renamed when asked.
+TEST_F(Placement, CompositeNodeBringsTheBodiesInAsOneFeatureAndRenamesIt) {
+  struct Case {
+    const char* title;
+    bool rename;
+    const wchar_t* name;
+    const char* failure;
+    const wchar_t* featureName;  // null: no feature
+  };
+  const Case cases[] = {
+      {"kept as made", false, L"Bracket", nullptr, L"Composite"},
+      {"renamed, taken name counted on", true, L"Bracket", nullptr, L"Bracket:1"},
+      {"renamed to a free name", true, L"Plate", nullptr, L"Plate"},
+      {"renamed without a name", true, L"", nullptr, L"Composite"},
+      {"the request fails", true, L"Plate", "GVxBaseCreateRequest", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    KYxPartDoc* document = standin::NewPartDoc(L"D:\\Parts\\Composite.vhp");
+    KNxFragment* fragment = standin::NewPartFragment(document);
+    standin::AddNode(fragment, 1, L"Bracket");
+    const std::vector<PYxBODY> bodies{standin::NewBlock({0, 0, 0}, {1, 1, 1}, document->GetPartition()),
+                                      standin::NewBlock({2, 0, 0}, {3, 1, 1}, document->GetPartition())};
+    if (c.failure) standin::FailNext(c.failure);
+    standin::ClearJournal();
+    QLxVrnUtils::CreateCompositeNodeAndRename(document, bodies, c.rename, c.name, L"Composite");
+    const auto nodes = fragment->GetBrowserNodes();
+    if (!c.featureName) {
+      EXPECT_EQ(nodes.size(), 1u);
+      EXPECT_TRUE(document->GetPart()->GetBodies().empty());
+      continue;
+    }
+    EXPECT_EQ(JournalLines({"Execute GVxBaseCreateRequest"}),
+              std::vector<std::string>{"Execute GVxBaseCreateRequest(bodies=" +
+                                       std::to_string(PYxEntityTag(bodies[0])) + "," +
+                                       std::to_string(PYxEntityTag(bodies[1])) +
+                                       ", feature=Composite, 0 0 1, collectors=none, 0 1 0 0, helper=set, 0 0)"});
+    ASSERT_EQ(nodes.size(), 2u);
+    const NHeRef<KNxFeature> feature(nodes.back());
+    ASSERT_TRUE(feature.HasTarget());
+    EXPECT_EQ(feature->GetName(), c.featureName);
+    const auto& designBodies = document->GetPart()->GetBodies();
+    ASSERT_EQ(designBodies.size(), 2u);
+    EXPECT_EQ(designBodies[0]->GetKernelBody(), bodies[0]);
+    EXPECT_EQ(designBodies[1]->GetKernelBody(), bodies[1]);
+    EXPECT_EQ(feature->GetOutputBody(), designBodies[0]);
+  }
+  // Nothing without a document or bodies.
+  standin::ClearJournal();
+  QLxVrnUtils::CreateCompositeNodeAndRename(nullptr, {standin::NewBlock({0, 0, 0}, {1, 1, 1})}, true, L"A", L"B");
+  QLxVrnUtils::CreateCompositeNodeAndRename(standin::NewPartDoc(), {}, true, L"A", L"B");
+  EXPECT_TRUE(JournalLines({"Execute GVxBaseCreateRequest"}).empty());
 }
 
 }  // namespace
