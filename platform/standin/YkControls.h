@@ -20,6 +20,7 @@
 // OLE folder and design views: HvControls.h; its scene: JpControls.h; its
 // update interface: WnControls.h; its automation object: AutomationControls.h.
 // Its styles are below (Styles); appearance assets: LustrinControls.h.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -183,5 +184,9 @@ void SetPartRenderingStyle(YKxSceneDoc* document, YKxRenderingStyle* style);
 // Whether the document answers its client features' browser entries (true at
 // creation).
 void SetClientFeatureEntriesAvailable(HVxSceneDoc* document, bool available);
+
+// How many name lookups (YKxStylesCollection::GetStyleByName) the collection
+// answered since it was made; 0 for null.
+std::size_t StyleLookupCount(const YKxStylesCollection* collection);
 
 }  // namespace standin

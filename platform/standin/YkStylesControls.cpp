@@ -41,6 +41,10 @@ struct StylesAccess {
   }
 };
 
+struct StyleLookupAccess {
+  static std::size_t Lookups(const YKxStylesCollection* collection) { return collection->m_lookups; }
+};
+
 struct DocStylesAccess {
   static NHeRef<YKxRenderingStyle>& PartStyle(YKxSceneDoc* document) { return document->m_partStyle; }
 };
@@ -110,6 +114,10 @@ void SetTexture(YKxRenderingStyle* style, const std::wstring& fileName, const WL
 
 void SetPartRenderingStyle(YKxSceneDoc* document, YKxRenderingStyle* style) {
   if (document) DocStylesAccess::PartStyle(document) = style;
+}
+
+std::size_t StyleLookupCount(const YKxStylesCollection* collection) {
+  return collection ? detail::StyleLookupAccess::Lookups(collection) : 0;
 }
 
 }  // namespace standin
