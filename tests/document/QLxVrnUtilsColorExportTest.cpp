@@ -332,6 +332,13 @@ TEST_F(ColourExport, InstanceColourComesFromTheViewsOccurrenceColour) {
       EXPECT_EQ(NameOf(style), c.style);
     }
   }
+  // The top level of an assembly, which the host shows at no scene path of
+  // its own, and no document at all.
+  YKxRenderingStyle* style = nullptr;
+  EXPECT_FALSE(QLxVrnUtils::GetInstanceColor(standin::NewAssemblyDoc(), NHeRef<YKxDesignView>(), KNxOccurrencePath(),
+                                             style, true));
+  EXPECT_FALSE(QLxVrnUtils::GetInstanceColor(nullptr, NHeRef<YKxDesignView>(), KNxOccurrencePath(), style, true));
+  EXPECT_EQ(style, nullptr);
 }
 
 TEST_F(ColourExport, MarkedEdgesGiveTheirMarkingStyle) {
