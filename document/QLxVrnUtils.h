@@ -11,6 +11,8 @@
 
 #include "platform/com/CComBSTR.h"
 #include "platform/com/CComVariant.h"
+#include "document/BodyColorInfo.h"
+#include "document/CallBackFuncInfo.h"
 #include "document/DocDefaultStyleInfo.h"
 #include "document/QLxBodyImportInfo.h"
 #include "document/QLxBodyNum.h"
@@ -56,6 +58,8 @@ class YKxStyle;
 class NHeIDed;
 class QLxOptionsManager;
 class YKxSceneDoc;
+class KNxMarkingStyle;
+class YKxDesignView;
 
 class QLxVrnUtils {
  public:
@@ -388,4 +392,61 @@ class QLxVrnUtils {
   // the paths by their transforms. Host failures are not reported.
   static void RefreshPositionOverrides(HJxAssmDoc* document, const std::vector<KNxOccurrencePath>& paths,
                                        const std::vector<HyGeMatrix3d>& transforms);
+  // --- body, face and edge colours --------------------------------------------------------------
+  // Import. Feature colour attributes set here have colour type 2, an empty
+  // feature id, and the face flag set on faces only.
+  //
+  // Turns the colour indices the translator left on the body's faces (or, when
+  // it gave no face colours, its edges) into feature colour attributes. Each
+  // entity visited loses its kernel RGB colour; its index is the second text of
+  // its import attribute when that is wholly a decimal integer (optional sign)
+  // in 32 bits. A colour value is named once per call: the first style of
+  // docInfo (own or library, untextured) of the same colour, else the entry's
+  // own name; the callbacks make and register its material then. Faces come
+  // first: singleColour tells whether every face has one and the same colour,
+  // and then, unless keepFaces or the info forbids it, no face attribute is
+  // set (the caller colours the body whole). Edges are coloured only without
+  // face colours and with info.colorEdges. Nothing for a null body.
+  static void AttachColorAttrOnBody(BODY* body, BodyColorInfo& info, DocDefaultStyleInfo& docInfo,
+                                    CallBackFuncInfo::MaterialMap& materials, CallBackFuncInfo& callbacks,
+                                    bool& singleColour, bool keepFaces);
+  // A feature colour attribute of the style on a face or an edge; other
+  // entities: nothing.
+  static void AttachColorAttr(const PYxENTITY& entity, const std::wstring& styleName);
+  // Removes the feature colour attributes of the body's faces (edges keep
+  // theirs); nothing for an empty body.
+  static void StripColorOnFaces(const NHeRef<KNxBody>& body);
+  // Gives the body the style as a whole (its face colours stripped first with
+  // stripFaces) through the host's body colour request; the request's success.
+  // True, with nothing done, without a body or a document.
+  static bool ApplyBodyStyle(const NHeRef<KNxBody>& body, const NHeRef<YKxRenderingStyle>& style,
+                             KYxPartDoc*& document, bool stripFaces);
+  // Shows or hides the body as the document's active design view (for part and
+  // assembly documents) sees it; nothing to do (true) when it already is, else
+  // SetPartFeaturesVisibility's answer. True without a body or a document.
+  static bool ApplyBodyVisibility(const NHeRef<KNxBody>& body, bool visible, KYxPartDoc*& document);
+  //
+  // Export. Each gives false and leaves its output alone when there is nothing
+  // to give.
+  //
+  // The rendering style of a face: of its finish colour (QLxFinishUtils) or
+  // else of its feature colour data, unless that is empty or the host's default
+  // colour; looked up by name in styles (GetStyleByName), else by any name in
+  // the document's rendering collection. True when a rendering style is found.
+  static bool GetFaceColor(const std::vector<YKxStyle*>& styles, YKxSceneDoc* document, const JPxScenePath& path,
+                           FACE* face, YKxRenderingStyle*& style);
+  // The part's colour: the document's own part style with documentStyle, else
+  // GetPartRenderingStyle(document, true). True when there is one.
+  static bool GetPartColor(YKxSceneDoc* document, YKxRenderingStyle*& style, bool documentStyle);
+  // The style of the part colour modifier the active design view (asked with
+  // flag) holds, when it has one; else the document's own part style.
+  static NHeRef<YKxRenderingStyle> GetPartRenderingStyle(YKxSceneDoc* document, bool flag);
+  // The rendering style a design view gives the occurrence (the manager's
+  // active view instead of view with activeView). False for an occurrence the
+  // host shows no scene path of, for a mesh part that ignores its edges, and
+  // for a document without design views.
+  static bool GetInstanceColor(YKxSceneDoc* document, NHeRef<YKxDesignView> view, const KNxOccurrencePath& path,
+                               YKxRenderingStyle*& style, bool activeView);
+  // The edge's marking style; true when it has one.
+  static bool GetMarkEdgeColor(EDGE* edge, NHeRef<KNxMarkingStyle>& style);
 };

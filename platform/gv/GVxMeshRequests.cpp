@@ -5,6 +5,7 @@
 #include "platform/gv/GVxMeshFeatureCreateRequest.h"
 #include "platform/gv/GVxMeshFeatureEditRequest.h"
 #include "platform/gv/GVxMeshGroupCreateRequest.h"
+#include "platform/jp/JPxMeshBodyNode.h"
 #include "platform/jp/JPxMeshFeatureNode.h"
 #include "platform/jp/JPxSceneTagMap.h"
 #include "platform/nhe/NHeSegment.h"
@@ -74,14 +75,16 @@ ZOxResult GVxMeshFeatureRequest::_Execute(YKxSceneDoc* document) {
 
   auto* body = segment->Create<JPxMeshBodyNode>(static_cast<LONG>(feature->GetNodeId()));
   body->SetIndexedMeshes(m_meshes);
-  body->SetIgnoreEdges(m_ignoreEdges);
+  body->SetIgnoreEdge(m_ignoreEdges);
   JPxSceneTagMap& tags = JPxSceneTagMap::Get();
   auto* node = dynamic_cast<JPxMeshFeatureNode*>(tags.Lookup(NHeRef<NHeIDed>(feature), kJPxMeshFeatureTag));
   if (!node) {
     node = segment->Create<JPxMeshFeatureNode>(static_cast<LONG>(feature->GetNodeId()));
     tags.Add(NHeRef<NHeIDed>(feature), kJPxMeshFeatureTag, node);
+    if (Arguments().groupNode.HasTarget()) Arguments().groupNode->AddChild(node);
   }
-  node->SetBodyNodes({NHeRef<JPxMeshBodyNode>(body)});
+  node->ClearChildren();
+  node->AddChild(body);
   m_feature = feature;
   return ZOxResult();
 }

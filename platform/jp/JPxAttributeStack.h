@@ -21,6 +21,14 @@ class JPxAttributeStack {
       if (auto* typed = dynamic_cast<T*>(it->get())) return typed;
     return nullptr;
   }
+  // Every attribute that is a T, newest first.
+  template <class T>
+  std::vector<T*> FindAllClass() const {
+    std::vector<T*> found;
+    for (auto it = m_attributes.rbegin(); it != m_attributes.rend(); ++it)
+      if (auto* typed = dynamic_cast<T*>(it->get())) found.push_back(typed);
+    return found;
+  }
   std::size_t GetCount() const { return m_attributes.size(); }
 
  private:

@@ -1,21 +1,22 @@
 #pragma once
 // The scene node of a mesh folder (KNxMeshFolder), found in the scene tag map
-// under kJPxMeshGroupTag. It keeps the texture images its meshes draw from:
-// PushTextureImage(path) appends the image and answers its index (0, 1, ...);
-// journaled "JPxMeshGroupNode::PushTextureImage <path>"; -1 when a test makes
-// "JPxMeshGroupNode::PushTextureImage" fail.
+// under kJPxMeshGroupTag. Its children are the scene nodes of the folder's mesh
+// features (JPxMeshFeatureNode). It keeps the texture images its meshes draw
+// from: PushTextureImage(path) appends the image and answers its index (0, 1,
+// ...); journaled "JPxMeshGroupNode::PushTextureImage <path>"; -1 when a test
+// makes "JPxMeshGroupNode::PushTextureImage" fail.
 #include <string>
 #include <vector>
 
-#include "platform/jp/JPxSceneNode.h"
+#include "platform/jp/JPxSceneGroupNode.h"
 
 class CString;
 
 inline constexpr int kJPxMeshGroupTag = 21;
 
-class JPxMeshGroupNode : public JPxSceneNode {
+class JPxMeshGroupNode : public JPxSceneGroupNode {
  public:
-  using JPxSceneNode::JPxSceneNode;
+  using JPxSceneGroupNode::JPxSceneGroupNode;
 
   int PushTextureImage(const CString& path);
   const std::vector<std::wstring>& GetTextureImages() const { return m_images; }

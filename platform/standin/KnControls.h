@@ -38,7 +38,8 @@ class KNxOccurrencePath;
 namespace standin {
 
 // The occurrence HJxPathUtil::PathToPath gives for a scene path ending at the
-// node (the map goes at Reset).
+// node, and the other way the node's scene path for the occurrence (the map
+// goes at Reset).
 void MapSceneNodeToOccurrence(const JPxSceneNode* node, const KNxOccurrencePath& occurrence);
 
 // The document's units, which its KNxUnitManager reads afresh on every call.

@@ -20,6 +20,7 @@
 // OLE folder and design views: HvControls.h; its scene: JpControls.h; its
 // update interface: WnControls.h; its automation object: AutomationControls.h.
 // Its styles are below (Styles); appearance assets: LustrinControls.h.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -193,5 +194,8 @@ void SetCollectionInternalName(YKxStylesCollection* collection, const std::wstri
 // The named style library of the style utility (NQxStyleUtil), made empty on
 // the first ask; fill it with AddRenderingStyle. Gone at Reset.
 YKxStylesCollection* StyleLibrary(const std::wstring& library);
+// How many name lookups (YKxStylesCollection::GetStyleByName) the collection
+// answered since it was made; 0 for null.
+std::size_t StyleLookupCount(const YKxStylesCollection* collection);
 
 }  // namespace standin

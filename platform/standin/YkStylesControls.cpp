@@ -42,6 +42,10 @@ struct StylesAccess {
   }
 };
 
+struct StyleLookupAccess {
+  static std::size_t Lookups(const YKxStylesCollection* collection) { return collection->m_lookups; }
+};
+
 struct DocStylesAccess {
   static NHeRef<YKxRenderingStyle>& PartStyle(YKxSceneDoc* document) { return document->m_partStyle; }
 };
@@ -115,6 +119,10 @@ void SetPartRenderingStyle(YKxSceneDoc* document, YKxRenderingStyle* style) {
 
 void SetCollectionInternalName(YKxStylesCollection* collection, const std::wstring& internalName) {
   if (collection) StylesAccess::InternalName(collection) = internalName;
+}
+
+std::size_t StyleLookupCount(const YKxStylesCollection* collection) {
+  return collection ? detail::StyleLookupAccess::Lookups(collection) : 0;
 }
 
 }  // namespace standin

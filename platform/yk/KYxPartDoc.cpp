@@ -10,7 +10,8 @@ KYxPartDoc::KYxPartDoc(const std::wstring& path, const std::wstring& title)
     : HVxSceneDoc(kYKxPartDocument, path, title),
       m_part(GetSegment()->Create<KNxPart>()),
       m_explicitEnv(std::make_unique<YWxExplicitEnv>(GetSegment())),
-      m_partition(std::make_unique<PYxPartition>("part document")) {}
+      m_partition(std::make_unique<PYxPartition>("part document")),
+      m_activePartNode(GetSegment()->Create<KYxPartNode>(0)) {}
 
 KYxPartDoc::~KYxPartDoc() = default;
 

@@ -5,10 +5,14 @@
 // document's design data live there and are deleted with the document. New
 // part documents come from the host's part-document factory
 // (CreateNewDocument) once the part applet is loaded.
+// Its active part node (GetActivePartNode) is the part's scene node, made with
+// the document in its segment; deleting it there leaves the document without
+// one (an empty reference).
 #include <memory>
 #include <string>
 
 #include "platform/hyge/HyGeVector3d.h"
+#include "platform/jp/KYxPartNode.h"
 #include "platform/kernel/PYxPartition.h"
 #include "platform/kernel/PYxTypes.h"
 #include "platform/kn/KNxIFOCollector.h"
@@ -30,6 +34,7 @@ class KYxPartDoc : public HVxSceneDoc {
   PYxPartition* GetPartition() { return m_partition.get(); }
   // The numbers the document hands out for its bodies' default names: 1, 2, ...
   int NextBodyNumber() { return ++m_bodyNumbers; }
+  NHeRef<KYxPartNode> GetActivePartNode() const { return m_activePartNode; }
   // Opens the collector for editing, as the user would; journaled
   // "AutoEnterIFO <title> <collector name>".
   void AutoEnterIFO(const NHeRef<KNxIFOCollector>& collector);
@@ -47,4 +52,5 @@ class KYxPartDoc : public HVxSceneDoc {
   std::unique_ptr<YWxExplicitEnv> m_explicitEnv;
   std::unique_ptr<PYxPartition> m_partition;
   int m_bodyNumbers = 0;
+  NHeRef<KYxPartNode> m_activePartNode;
 };

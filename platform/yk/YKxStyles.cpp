@@ -39,6 +39,7 @@ std::vector<std::wstring> YKxStylesCollection::GetStyleNames(int filter) const {
 }
 
 NHeRef<YKxStyle> YKxStylesCollection::GetStyleByName(const std::wstring& name, int filter) const {
+  ++m_lookups;
   if (filter != 0 && filter != 2) return {};
   auto own = m_own.byName.find(name);
   if (own != m_own.byName.end() && own->second.HasTarget()) return own->second;

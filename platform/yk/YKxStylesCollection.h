@@ -4,10 +4,12 @@
 // the document's own styles in the order they were added and, behind them, a
 // style library of styles that are not cached (standin::AddLibraryStyle).
 // Filter values: 0 the own styles; 2 the own styles, then the library's; any
-// other value gives nothing. Name lookups are exact, and by map.
+// other value gives nothing. Name lookups are exact, and by map; a test reads
+// how many GetStyleByName answered (standin::StyleLookupCount).
 //  - AddStyle(style) appends an own style; false, with nothing added, for a
 //    null style or a name an own style has. Journaled
 //    "YKxStylesCollection::AddStyle <name>".
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +21,7 @@
 
 namespace standin::detail {
 struct StylesAccess;
+struct StyleLookupAccess;
 }
 
 class YKxStylesCollection : public NHeIDed {
@@ -40,6 +43,7 @@ class YKxStylesCollection : public NHeIDed {
 
  private:
   friend struct standin::detail::StylesAccess;
+  friend struct standin::detail::StyleLookupAccess;
 
   struct Styles {
     std::vector<NHeRef<YKxStyle>> ordered;
@@ -51,4 +55,5 @@ class YKxStylesCollection : public NHeIDed {
   NHeSegment m_librarySegment;  // owns the library's styles
   std::wstring m_internalName;
   NHeRef<YKxStyle> m_defaultStyle;
+  mutable std::size_t m_lookups = 0;
 };

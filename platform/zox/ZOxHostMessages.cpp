@@ -3,6 +3,8 @@
 namespace {
 
 constexpr ZOxMessageEntry kHostMessages[] = {
+    // The host's name of the default colour (a face without a colour of its own).
+    {0x604B2DC8u, L"Default"},
     // The characters a group (folder) name must not hold, one after another.
     {0x604B2E04u, L"\\/:*?\"<>|"},
     // The name of a document's master design view.

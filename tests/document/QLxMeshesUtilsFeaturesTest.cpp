@@ -8,6 +8,7 @@
 
 #include "document/QLxMeshesUtils.h"
 #include "document/VrnDocumentFixture.h"
+#include "platform/jp/JPxMeshBodyNode.h"
 #include "platform/jp/JPxMeshFeatureNode.h"
 #include "platform/jp/JPxSceneTagMap.h"
 #include "platform/standin/GvControls.h"
@@ -101,9 +102,10 @@ TEST_F(MeshFeatures, CreatePassesTheInfoInOrderAndNamesTheFeature) {
     EXPECT_EQ(feature->GetName(), uniform ? L"Scan:1" : L"Scan");
     const JPxMeshFeatureNode* node = SceneNodeOf(feature);
     ASSERT_NE(node, nullptr);
-    ASSERT_EQ(node->GetBodyNodes().size(), 1u);
-    const NHeRef<JPxMeshBodyNode>& body = node->GetBodyNodes()[0];
-    EXPECT_EQ(body->IgnoresEdges(), uniform);
+    ASSERT_EQ(node->GetChildren().size(), 1u);
+    const NHeRef<JPxMeshBodyNode> body(node->GetChildren()[0]);
+    ASSERT_TRUE(body.HasTarget());
+    EXPECT_EQ(body->IgnoreEdge(), uniform);
     EXPECT_EQ(meshes, body->GetIndexedMeshes());
     ASSERT_EQ(meshes.size(), 1u);
     EXPECT_EQ(meshes[0]->GetCoordinateSet()->GetPoints(), std::vector<WLxPoint3f>(info.vertices.begin(),
@@ -208,7 +210,7 @@ TEST_F(MeshFeatures, EditGivesTheFeatureItsNewMeshOrReturnsItUnchanged) {
       continue;
     }
     EXPECT_NE(meshes, created);
-    EXPECT_EQ(meshes, SceneNodeOf(feature)->GetBodyNodes()[0]->GetIndexedMeshes());
+    EXPECT_EQ(meshes, NHeRef<JPxMeshBodyNode>(SceneNodeOf(feature)->GetChildren()[0])->GetIndexedMeshes());
     const std::optional<GVxMeshFeatureArguments> sent = standin::LastMeshFeatureRequest();
     EXPECT_EQ(sent->edited, feature);
     EXPECT_EQ(sent->vertices, info.vertices);

@@ -4,6 +4,7 @@
 
 #include "platform/gv/GVxMeshFeatureCreateRequest.h"
 #include "platform/gv/GVxMeshGroupCreateRequest.h"
+#include "platform/jp/JPxMeshBodyNode.h"
 #include "platform/jp/JPxMeshFeatureNode.h"
 #include "platform/jp/JPxSceneTagMap.h"
 #include "platform/standin/Controls.h"
@@ -45,8 +46,12 @@ TEST_F(GVxMeshRequestsTest, AGroupThenAFeatureInIt) {
   auto* node = dynamic_cast<JPxMeshFeatureNode*>(
       JPxSceneTagMap::Get().Lookup(NHeRef<NHeIDed>(feature->GetMeshFeature()), kJPxMeshFeatureTag));
   ASSERT_NE(node, nullptr);
-  ASSERT_EQ(node->GetBodyNodes().size(), 1u);
-  EXPECT_TRUE(node->GetBodyNodes()[0]->IgnoresEdges());
+  ASSERT_EQ(node->GetChildren().size(), 1u);
+  NHeRef<JPxMeshBodyNode> body(node->GetChildren()[0]);
+  ASSERT_TRUE(body.HasTarget());
+  EXPECT_TRUE(body->IgnoreEdge());
+  ASSERT_EQ(group->GetMeshGroupNode()->GetChildren().size(), 1u);
+  EXPECT_EQ(group->GetMeshGroupNode()->GetChildren()[0].GetTarget(), node);
   EXPECT_EQ(feature->GetIndexedMesh()[0]->GetCoordinateIndexSet()->GetIndices(), (std::vector<std::uint32_t>{0, 1, 2}));
   EXPECT_TRUE(standin::JournalHas("Execute GVxMeshFeatureCreateRequest(name=Scan, mode=1)"));
   EXPECT_TRUE(standin::LastMeshFeatureRequest().has_value());
