@@ -1,7 +1,9 @@
 #pragma once
 // An occurrence of a component in an assembly: a node of the assembly's tree.
 // An instance of a file-based component has a file instance (empty for one
-// that is not placed from a file).
+// that is not placed from a file). It caches its component's name and carries
+// the host's states: suppressed, unresolved (its file was not found), adaptive.
+#include <string>
 #include <utility>
 
 #include "platform/kn/KNxFileInstance.h"
@@ -15,6 +17,19 @@ class KNxComponentInstance : public KNxNode {
 
   NHeRef<KNxFileInstance> GetFileInstance() const { return m_fileInstance; }
 
+  const std::wstring& GetKDWxCachedCompName() const { return m_cachedCompName; }
+  void SetKDWxCachedCompName(std::wstring name) { m_cachedCompName = std::move(name); }
+  bool IsSuppressed() const { return m_suppressed; }
+  void SetSuppressed(bool suppressed) { m_suppressed = suppressed; }
+  bool IsUnresolved() const { return m_unresolved; }
+  void SetUnresolved(bool unresolved) { m_unresolved = unresolved; }
+  bool IsAnyAdaptive() const { return m_adaptive; }
+  void SetAnyAdaptive(bool adaptive) { m_adaptive = adaptive; }
+
  private:
   NHeRef<KNxFileInstance> m_fileInstance;
+  std::wstring m_cachedCompName;
+  bool m_suppressed = false;
+  bool m_unresolved = false;
+  bool m_adaptive = false;
 };

@@ -185,3 +185,14 @@ void SetPartRenderingStyle(YKxSceneDoc* document, YKxRenderingStyle* style);
 void SetClientFeatureEntriesAvailable(HVxSceneDoc* document, bool available);
 
 }  // namespace standin
+
+// --- Presentation documents ------------------------------------------------------
+class KNxAssembly;
+class QJxExplosionDoc;
+namespace standin {
+// A presentation document (kept open like the others); with an explosion set
+// when `withSet`.
+QJxExplosionDoc* NewExplosionDoc(bool withSet);
+void AddExplosion(QJxExplosionDoc* document, const std::wstring& name, const std::wstring& designView,
+                  const std::wstring& positionalRep, KNxAssembly* root);
+}  // namespace standin

@@ -1,5 +1,7 @@
 #pragma once
-// A host assembly document (document type 2).
+// A host assembly document (document type 2). Its assembly is its design-data
+// component viewed as an assembly (empty when it holds none or another kind).
+#include "platform/kn/KNxAssembly.h"
 #include "platform/yk/HVxSceneDoc.h"
 
 class HJxAssmDoc : public HVxSceneDoc {
@@ -10,6 +12,7 @@ class HJxAssmDoc : public HVxSceneDoc {
   // Whether the document leaves its default design view alone when it loads.
   void SetIgnoreDefaultDesignView(bool ignore) { m_ignoreDefaultDesignView = ignore; }
   bool GetIgnoreDefaultDesignView() const { return m_ignoreDefaultDesignView; }
+  NHeRef<KNxAssembly> GetAssembly() const { return NHeRef<KNxAssembly>(GetComponent()); }
 
  private:
   bool m_ignoreDefaultDesignView = false;

@@ -1,0 +1,45 @@
+#include "platform/hj/HjRx.h"
+
+#include <map>
+#include <mutex>
+
+#include "platform/standin/Controls.h"
+
+namespace {
+std::mutex g_mutex;
+std::map<const NHeDb*, NHeRef<HjRxAssembly>>& assemblies() {
+  static std::map<const NHeDb*, NHeRef<HjRxAssembly>> map;
+  return map;
+}
+const standin::detail::ResetHook g_reset([] {
+  std::lock_guard lock(g_mutex);
+  assemblies().clear();
+});
+}  // namespace
+
+NHeRef<HjRxAssembly> HjRx::GetAssembly(const NHeDb* database) {
+  std::lock_guard lock(g_mutex);
+  auto found = assemblies().find(database);
+  return found == assemblies().end() ? NHeRef<HjRxAssembly>() : found->second;
+}
+
+void HjRx::SetAssembly(const NHeDb* database, HjRxAssembly* assembly) {
+  std::lock_guard lock(g_mutex);
+  if (assembly)
+    assemblies()[database] = NHeRef<HjRxAssembly>(assembly);
+  else
+    assemblies().erase(database);
+}
+
+NHeRef<KNxAssembly> HjRxAssembly::IsOccurrenceAffectedByOverride(const KNxPassiveOccPath& path, bool, bool, bool,
+                                                                 KNxPassiveOccPath& overridePath) const {
+  auto found = m_overrides.find(path);
+  if (found == m_overrides.end() || !found->second.affecting.HasTarget()) return {};
+  overridePath = found->second.overridePath;
+  return found->second.affecting;
+}
+
+NHeRef<HjRxBodyOverride> HjRxAssembly::GetBodyOverride(const KNxPassiveOccPath& path) const {
+  auto found = m_overrides.find(path);
+  return found == m_overrides.end() ? NHeRef<HjRxBodyOverride>() : found->second.bodyOverride;
+}
