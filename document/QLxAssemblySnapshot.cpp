@@ -100,5 +100,5 @@ void QLxAssemblySnapshot::ClearOccurrences() {
 
 void QLxAssemblySnapshot::ReleaseObjects() {
   // Each object goes when the last snapshot sharing it lets it go.
-  m_ownedRefs.clear();
+  m_ownedRefs.reset();
 }

@@ -108,8 +108,10 @@ class QLxAssemblySnapshot : public QLxComponentSnapshot {
   NHeRef<KNxComponent> m_rootComponent;
   NHeRef<HjRxAssembly> m_modelingAssembly;
   Occurrences m_occurrences;
-  // The occurrence-reference objects of the records, shared with copies.
-  std::vector<std::shared_ptr<KNxOccurrenceRef>> m_ownedRefs;
+  // The occurrence-reference objects of the records, one batch per
+  // computation, shared with copies.
+  using OwnedRefs = std::vector<std::unique_ptr<KNxOccurrenceRef>>;
+  std::shared_ptr<OwnedRefs> m_ownedRefs;
   WNxAssemblySnapshot* m_snapshotInterface = nullptr;
   NHeRef<KNxAssemblySnapshot> m_snapshotObject;
   std::wstring m_positionalRep;

@@ -27,12 +27,17 @@ bool QLxAssemblySnapshot::Compute() {
   if (!PrepareSnapshotObjects(false, false) || !m_rootComponent.HasTarget() || !m_snapshotObject.HasTarget())
     return false;
 
-  // Every object handed out is owned from here on, whatever happens below.
-  std::vector<std::unique_ptr<KNxOccurrenceRef>> refs;
-  for (KNxOccurrenceRef* ref : m_snapshotObject->GetOccurrenceRefs()) refs.emplace_back(ref);
-  m_occurrences.reserve(refs.size());
-  m_ownedRefs.reserve(refs.size());
-  for (std::unique_ptr<KNxOccurrenceRef>& ref : refs) {
+  // Every object handed out is owned from here on, whatever happens below;
+  // those the walk leaves out are deleted at once, the kept ones stay together.
+  auto refs = std::make_shared<OwnedRefs>();
+  {
+    std::vector<KNxOccurrenceRef*> handedOut = m_snapshotObject->GetOccurrenceRefs();
+    refs->reserve(handedOut.size());
+    for (KNxOccurrenceRef* ref : handedOut) refs->emplace_back(ref);
+  }
+  m_occurrences.reserve(refs->size());
+  std::size_t kept = 0;
+  for (std::unique_ptr<KNxOccurrenceRef>& ref : *refs) {
     if (!ref) continue;
     QLxAssemblySnapshotOccurrence record;
     if (!FillRecord(ref.get(), record)) {
@@ -41,9 +46,11 @@ bool QLxAssemblySnapshot::Compute() {
     }
     GetOccurrenceFullName(record.occurrenceRef, record.fullName);
     SetReferenceKeys(record);
-    m_ownedRefs.emplace_back(std::move(ref));
+    (*refs)[kept++] = std::move(ref);
     m_occurrences.push_back(std::move(record));
   }
+  refs->resize(kept);
+  m_ownedRefs = std::move(refs);
   return true;
 }
 

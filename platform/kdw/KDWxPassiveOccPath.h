@@ -11,7 +11,13 @@ inline std::wstring MakePassiveKey(const KNxPassiveOccPath& path) {
   std::wstring key;
   for (ULONG part : path.GetKeys()) {
     if (!key.empty()) key += L'/';
-    key += std::to_wstring(part);
+    wchar_t digits[10];
+    int count = 0;
+    do {
+      digits[count++] = static_cast<wchar_t>(L'0' + part % 10);
+      part /= 10;
+    } while (part != 0);
+    while (count > 0) key += digits[--count];
   }
   return key;
 }
