@@ -4,6 +4,8 @@
 #include <mutex>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/HjControls.h"
+#include "platform/yk/YKxSceneDoc.h"
 
 namespace {
 std::mutex g_mutex;
@@ -23,12 +25,18 @@ NHeRef<HjRxAssembly> HjRx::GetAssembly(const NHeDb* database) {
   return found == assemblies().end() ? NHeRef<HjRxAssembly>() : found->second;
 }
 
-void HjRx::SetAssembly(const NHeDb* database, HjRxAssembly* assembly) {
+HjRxAssembly* standin::ModelingAssembly(YKxSceneDoc* document) {
+  if (!document) return nullptr;
   std::lock_guard lock(g_mutex);
-  if (assembly)
-    assemblies()[database] = NHeRef<HjRxAssembly>(assembly);
-  else
-    assemblies().erase(database);
+  NHeRef<HjRxAssembly>& held = assemblies()[document->GetNHeDb()];
+  if (!held.HasTarget()) held = NHeRef<HjRxAssembly>(document->GetSegment()->Create<HjRxAssembly>());
+  return held.GetTarget();
+}
+
+void standin::RemoveModelingAssembly(YKxSceneDoc* document) {
+  if (!document) return;
+  std::lock_guard lock(g_mutex);
+  assemblies().erase(document->GetNHeDb());
 }
 
 NHeRef<KNxAssembly> HjRxAssembly::IsOccurrenceAffectedByOverride(const KNxPassiveOccPath& path, bool, bool, bool,

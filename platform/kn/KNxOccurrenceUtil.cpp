@@ -7,6 +7,7 @@
 #include "platform/hj/HjRx.h"
 #include "platform/kn/KNxBodyOccurrenceRef.h"
 #include "platform/standin/Controls.h"
+#include "platform/standin/KnControls.h"
 #include "platform/yk/KJxDocUtil.h"
 #include "platform/yk/YKxSceneDoc.h"
 
@@ -28,7 +29,7 @@ bool KNxOccurrenceUtil::IsWeldOccurrence(const KNxOccurrencePath& path) {
   return welds().count(path.GetInstances().back().GetSerial()) != 0;
 }
 
-void KNxOccurrenceUtil::SetWeldInstance(const KNxComponentInstance* instance, bool weld) {
+void standin::SetWeldInstance(const KNxComponentInstance* instance, bool weld) {
   if (!instance) return;
   std::lock_guard lock(g_mutex);
   if (weld)

@@ -1,7 +1,7 @@
 #pragma once
 // The design-data library's occurrence helpers.
 //  - IsWeldOccurrence(path): the path ends at a weld instance (one a test marks,
-//    standin::SetWeldInstance).
+//    standin::SetWeldInstance, KnControls.h).
 //  - HasBodyOverrideAlongPath(root, body occurrence, flag): the body override
 //    that the root's modeling assembly (HjRx::GetAssembly of the root's
 //    document) records for the occurrence's passive path; empty when none.
@@ -17,6 +17,4 @@ namespace KNxOccurrenceUtil {
 bool IsWeldOccurrence(const KNxOccurrencePath& path);
 NHeRef<HjRxBodyOverride> HasBodyOverrideAlongPath(const NHeRef<KNxComponent>& root,
                                                   const KNxBodyOccurrenceRef* occurrence, bool flag);
-// The weld marks behind IsWeldOccurrence (gone at standin::Reset).
-void SetWeldInstance(const KNxComponentInstance* instance, bool weld);
 }  // namespace KNxOccurrenceUtil

@@ -99,20 +99,15 @@ KNxSketch3d* AddImportedSketch(KNxTranslatorCreateIFOHelper* helper, KYxPartDoc*
 //   occ.stateWord = 0x2;  ... the library computes its snapshot ...
 //   KNxOccurrenceRef::LiveCount();  // occurrence references alive
 class HJxAssmDoc;
-class HjRxAssembly;
 class KNxAssembly;
 struct KNxOccurrenceRefData;
 namespace standin {
 // Makes the document's component an assembly (in its segment) and gives the
 // document the assembly and assembly-snapshot services and a modeling assembly.
 KNxAssembly* NewSnapshotAssembly(HJxAssmDoc* document);
-// Removes (false) or gives back (true) the document's services; `available` is
-// what the snapshot service's availability query answers.
-void SetAssemblyServices(YKxSceneDoc* document, bool assembly, bool snapshot, bool available = true);
-// The modeling assembly of the document's database (null: none from now on).
-HjRxAssembly* ModelingAssembly(YKxSceneDoc* document);
-void RemoveModelingAssembly(YKxSceneDoc* document);
-void AddPositionalRep(YKxSceneDoc* document, const std::wstring& name, const ZOxGUID& stateId);
+// (The services: WnControls.h; the modeling assembly: HjControls.h.)
+// Marks the instance as a weld (KNxOccurrenceUtil::IsWeldOccurrence); gone at Reset.
+void SetWeldInstance(const KNxComponentInstance* instance, bool weld);
 // A component instance in the assembly's segment, with its node id, node name
 // and cached component name.
 KNxComponentInstance* NewOccurrenceInstance(KNxAssembly* assembly, ULONG nodeId, const std::wstring& name,

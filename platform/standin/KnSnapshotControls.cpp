@@ -3,7 +3,11 @@
 #include "platform/hj/HjRx.h"
 #include "platform/kn/KNxAssembly.h"
 #include "platform/kn/KNxAssemblyOccurrences.h"
+#include "platform/standin/HjControls.h"
 #include "platform/standin/KnControls.h"
+#include "platform/standin/WnControls.h"
+#include "platform/wn/WNxAssembly.h"
+#include "platform/wn/WNxAssemblySnapshot.h"
 #include "platform/yk/HJxAssmDoc.h"
 
 namespace standin {
@@ -23,38 +27,6 @@ KNxAssembly* NewSnapshotAssembly(HJxAssmDoc* document) {
   SetAssemblyServices(document, true, true);
   ModelingAssembly(document);
   return assembly;
-}
-
-void SetAssemblyServices(YKxSceneDoc* document, bool assembly, bool snapshot, bool available) {
-  if (!document) return;
-  YKx::InterfaceSet* interfaces = document->GetInterfaceSet();
-  if (!assembly)
-    interfaces->SetAssembly(nullptr);
-  else if (!interfaces->GetAssembly())
-    interfaces->SetAssembly(std::make_unique<WNxAssembly>());
-  if (!snapshot)
-    interfaces->SetAssemblySnapshot(nullptr);
-  else if (!interfaces->GetAssemblySnapshot())
-    interfaces->SetAssemblySnapshot(std::make_unique<WNxAssemblySnapshot>(document));
-  if (interfaces->GetAssemblySnapshot()) interfaces->GetAssemblySnapshot()->SetAvailable(available);
-}
-
-HjRxAssembly* ModelingAssembly(YKxSceneDoc* document) {
-  if (!document) return nullptr;
-  NHeRef<HjRxAssembly> held = HjRx::GetAssembly(document->GetNHeDb());
-  if (held.HasTarget()) return held.GetTarget();
-  auto* assembly = document->GetSegment()->Create<HjRxAssembly>();
-  HjRx::SetAssembly(document->GetNHeDb(), assembly);
-  return assembly;
-}
-
-void RemoveModelingAssembly(YKxSceneDoc* document) {
-  if (document) HjRx::SetAssembly(document->GetNHeDb(), nullptr);
-}
-
-void AddPositionalRep(YKxSceneDoc* document, const std::wstring& name, const ZOxGUID& stateId) {
-  if (WNxAssembly* assembly = document ? document->GetInterfaceSet()->GetAssembly() : nullptr)
-    assembly->AddPositionalRep(name, stateId);
 }
 
 KNxComponentInstance* NewOccurrenceInstance(KNxAssembly* assembly, ULONG nodeId, const std::wstring& name,

@@ -66,7 +66,7 @@ const WalkCase kWalkCases[] = {
     {"WeldOccurrenceWithWeldsOff",
      [](W& w, QLxAssemblySnapshot& s) {
        KNxComponentInstance* weld = w.Instance(7, L"Occ");
-       KNxOccurrenceUtil::SetWeldInstance(weld, true);
+       standin::SetWeldInstance(weld, true);
        standin::AddOccurrence(w.assembly, {weld}, w.part);
        s.SetIncludeWeldOccurrences(false);
      },
@@ -74,7 +74,7 @@ const WalkCase kWalkCases[] = {
     {"WeldOccurrenceWithWeldsOn",
      [](W& w, QLxAssemblySnapshot&) {
        KNxComponentInstance* weld = w.Instance(7, L"Occ");
-       KNxOccurrenceUtil::SetWeldInstance(weld, true);
+       standin::SetWeldInstance(weld, true);
        standin::AddOccurrence(w.assembly, {weld}, w.part);
      },
      true, [](const R& r) { EXPECT_TRUE(r.weldOccurrence); }},

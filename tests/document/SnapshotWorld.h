@@ -7,7 +7,9 @@
 
 #include "document/QLxAssemblySnapshot.h"
 #include "platform/kn/KNxOccurrenceRefData.h"
+#include "platform/standin/HjControls.h"
 #include "platform/standin/KnControls.h"
+#include "platform/standin/WnControls.h"
 #include "platform/standin/YkControls.h"
 #include "support/AttachedModule.h"
 
