@@ -3,7 +3,8 @@
 // tenth a sub-assembly kept by its state bit, and every seventh has a colour
 // override and a finish. The assembly is built outside the timed loop; each run
 // rebuilds the records (the host's snapshot stays prepared). The cost per
-// occurrence should stay flat: linear in the number of occurrences.
+// occurrence should stay flat: linear in the number of occurrences. The
+// builder that makes the assemblies is measured too.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -40,6 +41,29 @@ void AssemblySnapshotCompute(benchmark::State& state) {
 }
 
 BENCHMARK(AssemblySnapshotCompute)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The stand-in builder itself, which the runs above rely on being linear.
+void BuildAssemblyOccurrences(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    standin::Reset();
+    KNxAssembly* assembly = standin::NewSnapshotAssembly(standin::NewAssemblyDoc());
+    std::vector<KYxPartDoc*> parts = {standin::NewPartDoc(), standin::NewPartDoc()};
+    state.ResumeTiming();
+    standin::BuildOccurrences(assembly, count, parts, 7);
+    state.PauseTiming();
+    standin::Reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(static_cast<int64_t>(count));
+}
+
+BENCHMARK(BuildAssemblyOccurrences)
     ->RangeMultiplier(10)
     ->Range(1000, 100000)
     ->Unit(benchmark::kMillisecond)

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "document/QLxAssemblySnapshot.h"
 #include "document/QLxSurfaceFeatureIterator.h"
@@ -99,7 +100,10 @@ bool QLxAssemblySnapshot::FillRecord(KNxOccurrenceRef* occurrence, QLxAssemblySn
     record.orphaned = leafDocument->GetDocSubType() == kYKxOrphanedDocument;
   }
 
-  record.passiveName = record.name + L", PassiveKey=" + KDWxPassiveOccPath::MakePassiveKey(record.passivePath);
+  static constexpr std::wstring_view kPassiveKeyLabel = L", PassiveKey=";
+  const std::wstring key = KDWxPassiveOccPath::MakePassiveKey(record.passivePath);
+  record.passiveName.reserve(record.name.size() + kPassiveKeyLabel.size() + key.size());
+  record.passiveName.append(record.name).append(kPassiveKeyLabel).append(key);
   record.displayKey = record.passiveName;
   record.fullName = record.cachedComponentName;
   return true;

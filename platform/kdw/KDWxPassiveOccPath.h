@@ -9,6 +9,7 @@
 namespace KDWxPassiveOccPath {
 inline std::wstring MakePassiveKey(const KNxPassiveOccPath& path) {
   std::wstring key;
+  key.reserve(path.GetKeys().size() * 11);
   for (ULONG part : path.GetKeys()) {
     if (!key.empty()) key += L'/';
     wchar_t digits[10];
