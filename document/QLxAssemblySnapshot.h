@@ -22,6 +22,7 @@
 
 #include "document/QLxAssemblySnapshotOccurrence.h"
 #include "document/QLxComponentSnapshot.h"
+#include "document/QLxSnapshotPathEntry.h"
 #include "platform/hj/HjRxAssembly.h"
 #include "platform/kn/KNxAssembly.h"
 #include "platform/kn/KNxAssemblySnapshot.h"
@@ -35,16 +36,6 @@
 #include "platform/yk/QJxExplosionDoc.h"
 
 class KNxBodyOccurrenceRef;
-
-// An entry of the path list that derived snapshots keep; the snapshot copies
-// and frees it with itself and never reads it.
-struct QLxSnapshotPathEntry {
-  KNxPassiveOccPath path;
-  ULONG value1 = 0;
-  ULONG value2 = 0;
-  ULONG value3 = 0;
-  std::wstring text;
-};
 
 class QLxAssemblySnapshot : public QLxComponentSnapshot {
  public:
@@ -96,7 +87,7 @@ class QLxAssemblySnapshot : public QLxComponentSnapshot {
   std::vector<QLxSnapshotPathEntry> m_pathEntries;
 
  private:
-  // Why a walk leaves an occurrence out, or keeps it.
+  // The walk's steps for one occurrence; false leaves it out.
   bool FillRecord(KNxOccurrenceRef* occurrence, QLxAssemblySnapshotOccurrence& record);
   bool FillBodyOccurrence(KNxOccurrenceRef* occurrence, QLxAssemblySnapshotOccurrence& record);
   bool FillInstanceFields(QLxAssemblySnapshotOccurrence& record);
