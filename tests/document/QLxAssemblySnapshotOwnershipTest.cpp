@@ -30,9 +30,32 @@ TEST_F(OwnershipTest, SkippedObjectsGoAtOnceKeptOnesWithTheRecords) {
   EXPECT_EQ(Live(), 2);
   ASSERT_TRUE(snapshot.Compute());  // the first run's objects go before the second's come
   EXPECT_EQ(Live(), 2);
-  snapshot.SetDesignView(L"Other");
-  EXPECT_TRUE(snapshot.GetOccurrences().empty());
-  EXPECT_EQ(Live(), 0);
+}
+
+TEST_F(OwnershipTest, NameSettersLetTheRecordsGo) {
+  struct Case {
+    const char* label;
+    std::function<void(QLxAssemblySnapshot&)> set;
+    std::function<bool(const QLxAssemblySnapshot&)> stored;
+  };
+  const Case cases[] = {
+      {"DesignView", [](auto& s) { s.SetDesignView(L"Other"); },
+       [](const auto& s) { return s.GetDesignView() == L"Other"; }},
+      {"PositionalRep", [](auto& s) { s.SetPositionalRep(L"Other"); },
+       [](const auto& s) { return s.GetPositionalRep() == L"Other"; }},
+      {"PresentationView", [](auto& s) { s.SetPresentationView(L"Other"); },
+       [](const auto& s) { return s.GetPresentationView() == L"Other"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QLxAssemblySnapshot snapshot(doc, L"", L"");
+    ASSERT_TRUE(snapshot.Compute());
+    ASSERT_EQ(Live(), 2);
+    c.set(snapshot);
+    EXPECT_TRUE(snapshot.GetOccurrences().empty());
+    EXPECT_EQ(Live(), 0);
+    EXPECT_TRUE(c.stored(snapshot));
+  }
 }
 
 TEST_F(OwnershipTest, CopiesShareTheObjectsUntilTheLastLetsGo) {
