@@ -28,6 +28,13 @@ bool HVxDesignViewUtil::IsVisible(YKxSceneDoc* /*document*/, const KNxPassiveOcc
 bool HVxDesignViewUtil::GetSectionInformation(YKxSceneDoc* document, const std::wstring& viewName,
                                               HyGePlane& plane1, HyGePlane& plane2,
                                               JPxSceneSlicingAttr::ESlicingMode& mode) const {
+  WLxMaterial material;
+  return GetSectionInformation(document, viewName, plane1, plane2, mode, material);
+}
+
+bool HVxDesignViewUtil::GetSectionInformation(YKxSceneDoc* document, const std::wstring& viewName,
+                                              HyGePlane& plane1, HyGePlane& plane2,
+                                              JPxSceneSlicingAttr::ESlicingMode& mode, WLxMaterial& material) const {
   YKxDesignViewManager* views = document ? document->GetDesignViewManager() : nullptr;
   NHeRef<YKxDesignView> view = views ? views->FindDesignView(viewName) : NHeRef<YKxDesignView>();
   if (!view.HasTarget()) return false;
@@ -37,6 +44,7 @@ bool HVxDesignViewUtil::GetSectionInformation(YKxSceneDoc* document, const std::
     plane1 = section->GetPlane1();
     plane2 = section->GetPlane2();
     mode = section->GetSlicingMode();
+    material = section->GetMaterial();
     return true;
   }
   return false;

@@ -6,7 +6,8 @@
 //    An empty node is not visible.
 //  - GetSectionInformation(document, view name, ...): the planes and mode of
 //    the named view's first section modifier; false when the document, the
-//    view or the modifier is missing.
+//    view or the modifier is missing; the second form also gives the material
+//    the cut faces are drawn with.
 #include <string>
 
 #include "platform/hyge/HyGePlane.h"
@@ -14,6 +15,7 @@
 #include "platform/kn/KNxNode.h"
 #include "platform/kn/KNxPassiveOccPath.h"
 #include "platform/nhe/NHeRef.h"
+#include "platform/wl/WLxMaterial.h"
 #include "platform/yk/YKxDesignView.h"
 
 class YKxSceneDoc;
@@ -26,4 +28,6 @@ class HVxDesignViewUtil {
                  const NHeRef<YKxDesignView>& view) const;
   bool GetSectionInformation(YKxSceneDoc* document, const std::wstring& viewName, HyGePlane& plane1,
                              HyGePlane& plane2, JPxSceneSlicingAttr::ESlicingMode& mode) const;
+  bool GetSectionInformation(YKxSceneDoc* document, const std::wstring& viewName, HyGePlane& plane1,
+                             HyGePlane& plane2, JPxSceneSlicingAttr::ESlicingMode& mode, WLxMaterial& material) const;
 };

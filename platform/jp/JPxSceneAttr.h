@@ -11,6 +11,7 @@ class JPxSceneAttr : public NHeIDed {
     kSlicingKind = 2,
     kWorkFeatureKind = 3,
     kFaceColorKind = 4,
+    kConstrainedSurfaceVisibilityKind = 5,
   };
 
   explicit JPxSceneAttr(EKind kind) : m_kind(kind) {}

@@ -1,5 +1,8 @@
 #include "platform/kernel/PYxPartition.h"
 
+#include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
+
 #include <algorithm>
 
 namespace {
@@ -42,8 +45,11 @@ PYxPartition* PYxGetKernelScratchPartition() {
   return &scratch;
 }
 
+const standin::detail::FailurePoint g_failsScratch("PYxScratchPartition::GetScratchPartition");
+
 PYxPartition* PYxScratchPartition::GetScratchPartition() {
   static PYxPartition handCleared("hand-cleared scratch");
+  if (standin::detail::ShouldFail("PYxScratchPartition::GetScratchPartition")) return nullptr;
   return &handCleared;
 }
 

@@ -4,7 +4,8 @@
 //  - PYxGetKernelScratchPartition(): the kernel's own scratch partition,
 //    active when nothing else is.
 //  - PYxScratchPartition::GetScratchPartition(): the modeling interface's
-//    scratch partition, which nothing empties but its owner (Clear, by hand).
+//    scratch partition, which nothing empties but its owner (Clear, by hand);
+//    null as "PYxScratchPartition::GetScratchPartition".
 //  - Each part document holds one of its own (KYxPartDoc::GetPartition) that
 //    goes with the document.
 // One partition is active at a time. PYxPartitionScope makes one active for its

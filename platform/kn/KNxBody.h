@@ -6,7 +6,8 @@
 // document hands out (KYxPartDoc::NextBodyNumber): "Solid<number>"; journaled
 // "KNxBody::SetDefaultName <number>".
 // A body holds its kernel body (owned by a partition) and its information
-// attributes (KNxBodyInfoAttr::Create attaches them), in order.
+// attributes (KNxBodyInfoAttr::Create attaches them), in order, and the host's
+// kind value of the body (0 until set; the values are the host's).
 #include <vector>
 
 #include "platform/kernel/PYxTypes.h"
@@ -28,9 +29,12 @@ class KNxBody : public KNxNode {
   void SetKernelBody(const PYxBODY& body) { m_kernelBody = body; }
   const std::vector<NHeRef<KNxBodyInfoAttr>>& GetBodyInfoAttrs() const { return m_infoAttrs; }
   void AddBodyInfoAttr(const NHeRef<KNxBodyInfoAttr>& attribute) { m_infoAttrs.push_back(attribute); }
+  int GetBodyKind() const { return m_kind; }
+  void SetBodyKind(int kind) { m_kind = kind; }
 
  private:
   NHeRef<NHeIDed> m_document;
   PYxBODY m_kernelBody;
   std::vector<NHeRef<KNxBodyInfoAttr>> m_infoAttrs;
+  int m_kind = 0;
 };

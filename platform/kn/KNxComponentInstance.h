@@ -7,6 +7,9 @@
 // is independent adaptive, and whether it is grounded; SetGrounded is the
 // host's call (the three further values are the host's), journaled
 // "KNxComponentInstance::SetGrounded <grounded> <a> <b> <c>".
+// It caches its component's name and carries the host's states: suppressed,
+// unresolved (its file was not found), adaptive.
+#include <string>
 #include <utility>
 
 #include "platform/hyge/HyGeMatrix3d.h"
@@ -21,6 +24,15 @@ class KNxComponentInstance : public KNxNode {
       : KNxNode(nodeId), m_fileInstance(std::move(fileInstance)) {}
 
   NHeRef<KNxFileInstance> GetFileInstance() const { return m_fileInstance; }
+
+  const std::wstring& GetKDWxCachedCompName() const { return m_cachedCompName; }
+  void SetKDWxCachedCompName(std::wstring name) { m_cachedCompName = std::move(name); }
+  bool IsSuppressed() const { return m_suppressed; }
+  void SetSuppressed(bool suppressed) { m_suppressed = suppressed; }
+  bool IsUnresolved() const { return m_unresolved; }
+  void SetUnresolved(bool unresolved) { m_unresolved = unresolved; }
+  bool IsAnyAdaptive() const { return m_adaptive; }
+  void SetAnyAdaptive(bool adaptive) { m_adaptive = adaptive; }
 
  private:
   NHeRef<KNxFileInstance> m_fileInstance;
@@ -41,4 +53,9 @@ class KNxComponentInstance : public KNxNode {
   HyGeMatrix3d m_transform;
   bool m_independentAdaptive = false;
   bool m_grounded = false;
+
+  std::wstring m_cachedCompName;
+  bool m_suppressed = false;
+  bool m_unresolved = false;
+  bool m_adaptive = false;
 };

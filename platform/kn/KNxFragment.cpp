@@ -5,7 +5,32 @@
 void KNxFragment::AddBrowserNode(KNxNode* node) {
   if (!node) return;
   m_listed.emplace_back(node);
+  Place(node);
+}
+
+void KNxFragment::AddMember(KNxNode* node) {
+  if (!node) return;
+  m_members.emplace_back(node);
+  Place(node);
+}
+
+void KNxFragment::Place(KNxNode* node) {
+  m_positions.emplace(node->GetSerial(), m_positions.size());
   node->SetFragment(NHeRef<KNxFragment>(this));
+}
+
+NHeRef<KNxNode> KNxFragment::GetNode(ULONG nodeId, bool /*includeDeleted*/) const {
+  for (const auto* list : {&m_listed, &m_members})
+    for (const auto& node : *list)
+      if (node.HasTarget() && node->GetNodeId() == nodeId) return node;
+  return {};
+}
+
+bool KNxFragment::GetBrowserPosition(const NHeRef<KNxNode>& node, std::size_t& position) const {
+  auto found = m_positions.find(node.GetSerial());
+  if (!node.HasTarget() || found == m_positions.end()) return false;
+  position = found->second;
+  return true;
 }
 
 std::vector<NHeRef<KNxNode>> KNxFragment::GetBrowserNodes() const {

@@ -4,7 +4,12 @@
 // that contains it (the component, or another kind of container; empty for
 // none) and its browser nodes. A node may be listed under
 // several folders; GetBrowserNodes gives the nodes in browser order, each
-// once, where it is listed first. Owns nothing: the nodes live in their segment.
+// once, where it is listed first. Nodes below the top level (a folder's or a
+// pattern's) belong to it as members (AddMember). Every node listed or added
+// takes the next browser position; GetNode finds one by node id (listed first,
+// then members). Owns nothing: the nodes live in their segment.
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/kn/KNxNode.h"
@@ -21,7 +26,16 @@ class KNxFragment : public NHeIDed {
   void AddBrowserNode(KNxNode* node);
   std::vector<NHeRef<KNxNode>> GetBrowserNodes() const;
 
+  void AddMember(KNxNode* node);
+  NHeRef<KNxNode> GetNode(ULONG nodeId, bool includeDeleted) const;
+  // The node's browser position; false for a node that is not in the fragment.
+  bool GetBrowserPosition(const NHeRef<KNxNode>& node, std::size_t& position) const;
+
  private:
+  void Place(KNxNode* node);
+
   NHeRef<NHeIDed> m_container;
   std::vector<NHeRef<KNxNode>> m_listed;
+  std::vector<NHeRef<KNxNode>> m_members;
+  std::unordered_map<std::uint64_t, std::size_t> m_positions;  // by node serial
 };

@@ -1,6 +1,7 @@
 #pragma once
 // An occurrence as the chain of live component instances from the top of the
-// assembly down; empty for the top level. MakePassiveOccPath names the same
+// assembly down; empty for the top level, which is not a valid occurrence
+// (IsValid). MakePassiveOccPath names the same
 // occurrence by keys (the instances' node ids).
 #include <vector>
 
@@ -15,6 +16,7 @@ class KNxOccurrencePath {
       : m_instances(std::move(instances)) {}
 
   const std::vector<NHeRef<KNxComponentInstance>>& GetInstances() const { return m_instances; }
+  bool IsValid() const { return !m_instances.empty(); }
   KNxPassiveOccPath MakePassiveOccPath() const {
     std::vector<ULONG> keys;
     for (const NHeRef<KNxComponentInstance>& instance : m_instances)

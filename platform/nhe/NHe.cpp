@@ -1,5 +1,6 @@
 #include "platform/nhe/NHe.h"
 
+#include "platform/nhe/NHeIDed.h"
 #include "platform/zox/ZOxPath.h"
 
 namespace NHe {
@@ -18,3 +19,5 @@ bool SplitPath(const std::wstring& path, std::wstring& physicalPath, std::wstrin
 }
 
 }  // namespace NHe
+
+NHeSegment* NHe::SegmentOf(const NHeIDed* object) { return object ? object->GetSegment() : nullptr; }

@@ -2,6 +2,9 @@
 // Free functions of the object store.
 #include <string>
 
+class NHeIDed;
+class NHeSegment;
+
 namespace NHe {
 
 // Splits a stored location (ZOxPath) into the physical path of its file, the
@@ -10,5 +13,8 @@ namespace NHe {
 // whose library is not mapped.
 bool SplitPath(const std::wstring& path, std::wstring& physicalPath, std::wstring& library,
                std::wstring& fileName);
+
+// The segment that holds the object (null for null).
+NHeSegment* SegmentOf(const NHeIDed* object);
 
 }  // namespace NHe

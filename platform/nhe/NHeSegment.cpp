@@ -14,7 +14,8 @@ NHeIDed* NHeSegment::Adopt(std::unique_ptr<NHeIDed> object) {
   if (!object) return nullptr;
   NHeIDed* raw = object.get();
   raw->m_segment = this;
-  m_objects[raw->GetSerial()] = std::move(object);
+  // Serials only grow, so the new object usually goes last: constant time.
+  m_objects.emplace_hint(m_objects.end(), raw->GetSerial(), std::move(object));
   return raw;
 }
 

@@ -12,7 +12,9 @@
 //   KNxComponent* part = standin::NewDocComponent(doc);
 //   KNxAssociativeCollector* c = standin::NewAssociativeCollector(rep);
 //   standin::SetImportedComponentFilePath(c, part, L"D:\\In\\Bolt.stp");
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/kdw/KDWxRep.h"
 #include "platform/kn/KNxAssociativeCollector.h"
@@ -29,6 +31,7 @@
 #include "platform/yk/KYxPartDoc.h"
 #include "platform/yk/YKxSceneDoc.h"
 #include "platform/yk/YKxUnitsSystem.h"
+#include "platform/zox/ZOxGUID.h"
 
 class HJxAssmDoc;
 class JPxSceneNode;
@@ -95,4 +98,40 @@ KNxAssembly* NewDocAssembly(HJxAssmDoc* document);
 // What the assembly answers to the host's grounding question.
 void SetGroundsNewInstances(KNxAssembly* assembly, bool grounds);
 
+}  // namespace standin
+
+// --- Assemblies and their snapshots ------------------------------------------
+//   HJxAssmDoc* doc = standin::NewAssemblyDoc();
+//   KNxAssembly* assembly = standin::NewSnapshotAssembly(doc);  // services, modeling assembly
+//   KNxComponentInstance* bolt = standin::NewOccurrenceInstance(assembly, 7, L"Bolt:1", L"Bolt");
+//   KNxOccurrenceRefData& occ = standin::AddOccurrence(assembly, {bolt}, partDoc);
+//   occ.stateWord = 0x2;  ... the library computes its snapshot ...
+//   KNxOccurrenceRef::LiveCount();  // occurrence references alive
+class HJxAssmDoc;
+class KNxAssembly;
+struct KNxOccurrenceRefData;
+namespace standin {
+// Makes the document's component an assembly (in its segment) and gives the
+// document the assembly and assembly-snapshot services and a modeling assembly.
+KNxAssembly* NewSnapshotAssembly(HJxAssmDoc* document);
+// (The services: WnControls.h; the modeling assembly: HjControls.h.)
+// Marks the instance as a weld (KNxOccurrenceUtil::IsWeldOccurrence); gone at Reset.
+void SetWeldInstance(const KNxComponentInstance* instance, bool weld);
+// A component instance in the assembly's segment, with its node id, node name
+// and cached component name.
+KNxComponentInstance* NewOccurrenceInstance(KNxAssembly* assembly, ULONG nodeId, const std::wstring& name,
+                                            const std::wstring& cachedName);
+// Appends an occurrence to what the assembly's snapshot lists: the path of
+// instances (its passive path made from it), the leaf document; the rest a
+// test sets on the returned data before computing.
+KNxOccurrenceRefData& AddOccurrence(KNxAssembly* assembly, std::vector<KNxComponentInstance*> path,
+                                    YKxSceneDoc* leafDocument);
+// Appends an empty reference to the list.
+void AddEmptyOccurrence(KNxAssembly* assembly);
+// Builds `count` occurrences under the assembly in time linear in `count`:
+// every tenth a sub-assembly (composite) with no body, the others body
+// occurrences of solids alternating between the given part documents; every
+// `shareEvery`-th occurrence has a colour override and a finish entry.
+void BuildOccurrences(KNxAssembly* assembly, std::size_t count, const std::vector<KYxPartDoc*>& parts,
+                      std::size_t shareEvery);
 }  // namespace standin

@@ -35,3 +35,15 @@ void SetOccurrenceColor(const KNxPassiveOccPath& occurrence, const std::wstring&
 void SetOccurrenceVisibility(const KNxPassiveOccPath& occurrence, bool visible);
 
 }  // namespace standin
+
+// --- Assembly services ----------------------------------------------------------
+// An assembly document's assembly service (WNxAssembly) and assembly-snapshot
+// service (WNxAssemblySnapshot), owned by its interface set.
+struct ZOxGUID;
+namespace standin {
+// Removes (false) or gives (true) each service; `available` is what the
+// snapshot service's availability query answers.
+void SetAssemblyServices(YKxSceneDoc* document, bool assembly, bool snapshot, bool available = true);
+// A positional representation the assembly service finds by name.
+void AddPositionalRep(YKxSceneDoc* document, const std::wstring& name, const ZOxGUID& stateId);
+}  // namespace standin

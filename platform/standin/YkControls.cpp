@@ -5,6 +5,7 @@
 
 #include "platform/standin/Controls.h"
 #include "platform/yk/HVxSceneDoc.h"
+#include "platform/yk/QJxExplosionDoc.h"
 
 namespace standin::detail {
 
@@ -141,6 +142,23 @@ namespace standin {
 
 void SetClientFeatureEntriesAvailable(HVxSceneDoc* document, bool available) {
   if (document) detail::ClientFeatureAccess::SetAvailable(document, available);
+}
+
+}  // namespace standin
+
+namespace standin {
+
+QJxExplosionDoc* NewExplosionDoc(bool withSet) {
+  auto* document =
+      keep(std::make_unique<QJxExplosionDoc>(L"", titleFor(L"", L"Presentation", world().unsavedOthers)));
+  document->GetExplosionSet(withSet);
+  return document;
+}
+
+void AddExplosion(QJxExplosionDoc* document, const std::wstring& name, const std::wstring& designView,
+                  const std::wstring& positionalRep, KNxAssembly* root) {
+  if (QJxExplosionSet* set = document ? document->GetExplosionSet(true) : nullptr)
+    set->AddExplosion({name, designView, positionalRep, NHeRef<KNxAssembly>(root)});
 }
 
 }  // namespace standin

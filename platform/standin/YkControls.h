@@ -199,3 +199,14 @@ YKxStylesCollection* StyleLibrary(const std::wstring& library);
 std::size_t StyleLookupCount(const YKxStylesCollection* collection);
 
 }  // namespace standin
+
+// --- Presentation documents ------------------------------------------------------
+class KNxAssembly;
+class QJxExplosionDoc;
+namespace standin {
+// A presentation document (kept open like the others); with an explosion set
+// when `withSet`.
+QJxExplosionDoc* NewExplosionDoc(bool withSet);
+void AddExplosion(QJxExplosionDoc* document, const std::wstring& name, const std::wstring& designView,
+                  const std::wstring& positionalRep, KNxAssembly* root);
+}  // namespace standin

@@ -1,7 +1,7 @@
 #pragma once
 // A host assembly document (document type 2). Its assembly is its design-data
-// component viewed as one (empty until a test gives it one,
-// standin::NewDocAssembly).
+// component viewed as an assembly (empty when it holds none or another kind;
+// a test gives it one with standin::NewDocAssembly).
 #include "platform/kn/KNxAssembly.h"
 #include "platform/yk/HVxSceneDoc.h"
 
@@ -13,7 +13,6 @@ class HJxAssmDoc : public HVxSceneDoc {
   // Whether the document leaves its default design view alone when it loads.
   void SetIgnoreDefaultDesignView(bool ignore) { m_ignoreDefaultDesignView = ignore; }
   bool GetIgnoreDefaultDesignView() const { return m_ignoreDefaultDesignView; }
-
   NHeRef<KNxAssembly> GetAssembly() const { return NHeRef<KNxAssembly>(GetComponent()); }
 
  private:

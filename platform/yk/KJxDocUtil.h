@@ -1,9 +1,12 @@
 #pragma once
 // The framework's document helpers. DocumentOf gives the open document whose
-// database holds the stored object (a design view, a style, ...); null when none.
+// database holds the stored object (a design view, a style, an assembly, ...),
+// or the open document of the database; null when none.
+class NHeDb;
 class NHeIDed;
 class YKxSceneDoc;
 
 namespace KJxDocUtil {
 YKxSceneDoc* DocumentOf(const NHeIDed* object);
+YKxSceneDoc* DocumentOf(const NHeDb* database);
 }

@@ -4,10 +4,13 @@
 // gives its document interface (ZOxGuidForWNxDocument) at creation, and the
 // update interface (ZOxGuidForWNxUpdate) and the styles interface
 // (ZOxGuidForYKxStyles) once the host sets them up (standin::SetUpdateInterface,
-// standin::SetStylesInterface).
+// standin::SetStylesInterface); an assembly document's assembly and
+// assembly-snapshot services likewise (standin::SetAssemblyServices).
 //   auto* update = static_cast<WNxUpdate*>(doc->GetInterfaceSet()->QueryInterface(ZOxGuidForWNxUpdate));
 #include <memory>
 
+#include "platform/wn/WNxAssembly.h"
+#include "platform/wn/WNxAssemblySnapshot.h"
 #include "platform/wn/WNxDocument.h"
 #include "platform/wn/WNxUpdate.h"
 #include "platform/yk/YKxStyles.h"
@@ -22,6 +25,8 @@ class InterfaceSet {
     if (id == ZOxGuidForWNxUpdate) return m_update.get();
     if (id == ZOxGuidForWNxDocument) return m_document.get();
     if (id == ZOxGuidForYKxStyles) return m_styles.get();
+    if (id == ZOxGuidForWNxAssembly) return m_assembly.get();
+    if (id == ZOxGuidForWNxAssemblySnapshot) return m_assemblySnapshot.get();
     return nullptr;
   }
   void SetUpdate(std::unique_ptr<WNxUpdate> update) { m_update = std::move(update); }
@@ -29,11 +34,19 @@ class InterfaceSet {
   WNxUpdate* GetUpdate() const { return m_update.get(); }
   void SetStyles(std::unique_ptr<YKxStyles> styles) { m_styles = std::move(styles); }
   YKxStyles* GetStyles() const { return m_styles.get(); }
+  void SetAssembly(std::unique_ptr<WNxAssembly> assembly) { m_assembly = std::move(assembly); }
+  WNxAssembly* GetAssembly() const { return m_assembly.get(); }
+  void SetAssemblySnapshot(std::unique_ptr<WNxAssemblySnapshot> snapshot) {
+    m_assemblySnapshot = std::move(snapshot);
+  }
+  WNxAssemblySnapshot* GetAssemblySnapshot() const { return m_assemblySnapshot.get(); }
 
  private:
   std::unique_ptr<WNxUpdate> m_update;
   std::unique_ptr<WNxDocument> m_document;
   std::unique_ptr<YKxStyles> m_styles;
+  std::unique_ptr<WNxAssembly> m_assembly;
+  std::unique_ptr<WNxAssemblySnapshot> m_assemblySnapshot;
 };
 
 }  // namespace YKx

@@ -38,6 +38,7 @@ class YKxRenderingStyle;
 namespace standin::detail {
 struct DocAccess;
 struct DocFileAccess;
+struct DocSnapshotAccess;
 struct DocHostAccess;
 struct DocAutomationAccess;
 struct DocOleAccess;
@@ -48,11 +49,14 @@ enum YKxDocumentType : int {
   kYKxUnknownDocument = 0,
   kYKxPartDocument = 1,
   kYKxAssemblyDocument = 2,
+  kYKxPresentationDocument = 3,
 };
 
 enum YKxDocSubType : int {
   kYKxPlainDocument = 0,
   kYKxLevelOfDetailDocument = 1,
+  // The document lost the file it was made from.
+  kYKxOrphanedDocument = 2,
 };
 
 class YKxSceneDoc : public NHeIDed {
@@ -142,6 +146,7 @@ class YKxSceneDoc : public NHeIDed {
  private:
   friend struct standin::detail::DocAccess;
   friend struct standin::detail::DocFileAccess;
+  friend struct standin::detail::DocSnapshotAccess;
   friend struct standin::detail::DocHostAccess;
   friend struct standin::detail::DocAutomationAccess;
   friend struct standin::detail::DocOleAccess;

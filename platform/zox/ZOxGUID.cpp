@@ -5,6 +5,8 @@
 #include "platform/standin/Controls.h"
 #include "platform/standin/FailurePoint.h"
 
+const ZOxGUID ZOxGUID::c_nil = {};
+
 namespace {
 const standin::detail::FailurePoint g_fails("ZOxGUID::Randomize");
 }

@@ -17,6 +17,9 @@ struct ZOxGUID {
   std::uint16_t Data3;
   std::uint8_t Data4[8];
 
+  // The nil id (all bits 0).
+  static const ZOxGUID c_nil;
+
   bool Randomize();
   std::wstring GetName() const;
 

@@ -1,0 +1,208 @@
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "document/QLxAssemblySnapshot.h"
+#include "document/QLxSurfaceFeatureIterator.h"
+#include "platform/kdw/KDWxPassiveOccPath.h"
+#include "platform/kn/KNxBodyOccurrenceRef.h"
+#include "platform/kn/KNxMultiBody.h"
+#include "platform/kn/KNxOccurrenceUtil.h"
+#include "platform/yk/KJxDocUtil.h"
+#include "platform/yk/KYxPartDoc.h"
+#include "platform/zox/ZOx.h"
+#include "services/QLxMessageIds.h"
+
+namespace {
+constexpr ULONG kStateBit1 = 0x2;
+constexpr ULONG kStateBit2 = 0x4;
+constexpr ULONG kStateBit11 = 0x800;
+constexpr ULONG kVirtualBit = 0x2000;
+constexpr ULONG kBodyResolveBit = 0x2;
+constexpr ULONG kSurfaceBodyBit = 0x4000000;
+constexpr LONG kFinishColorKind = 0;
+}  // namespace
+
+bool QLxAssemblySnapshot::Compute() {
+  ClearOccurrences();
+  if (!PrepareSnapshotObjects(false, false) || !m_rootComponent.HasTarget() || !m_snapshotObject.HasTarget())
+    return false;
+
+  // Every object handed out is owned from here on, whatever happens below;
+  // those the walk leaves out are deleted at once, the kept ones stay together.
+  auto refs = std::make_shared<OwnedRefs>();
+  {
+    std::vector<KNxOccurrenceRef*> handedOut = m_snapshotObject->GetOccurrenceRefs();
+    refs->reserve(handedOut.size());
+    for (KNxOccurrenceRef* ref : handedOut) refs->emplace_back(ref);
+  }
+  m_occurrences.reserve(refs->size());
+  std::size_t kept = 0;
+  for (std::unique_ptr<KNxOccurrenceRef>& ref : *refs) {
+    if (!ref) continue;
+    QLxAssemblySnapshotOccurrence record;
+    if (!FillRecord(ref.get(), record)) {
+      ref.reset();
+      continue;
+    }
+    GetOccurrenceFullName(record.occurrenceRef, record.fullName);
+    SetReferenceKeys(record);
+    (*refs)[kept++] = std::move(ref);
+    m_occurrences.push_back(std::move(record));
+  }
+  refs->resize(kept);
+  m_ownedRefs = std::move(refs);
+  return true;
+}
+
+bool QLxAssemblySnapshot::FillRecord(KNxOccurrenceRef* occurrence, QLxAssemblySnapshotOccurrence& record) {
+  ULONG state = occurrence->GetStateWord();
+  bool composite = occurrence->IsComposite(m_rootComponent);
+  if (composite && !m_includeAssemblyOccurrences && !((state & kStateBit1) && m_includeWeldOccurrences))
+    return false;
+  if ((state & kVirtualBit) && !m_includeVirtualOccurrences) return false;
+
+  record.occurrenceRef = NHeRef<KNxOccurrenceRef>(occurrence);
+  record.transform = occurrence->GetTransform();
+  record.stateBit11 = (state & kStateBit11) != 0;
+  record.passivePath = occurrence->GetPassiveOccPath();
+  record.bodyOccurrence = occurrence->IsBodyOccurrence();
+  if (record.bodyOccurrence && !FillBodyOccurrence(occurrence, record)) return false;
+
+  record.hasColorOverride = m_snapshotObject->HasColorOverride(record.occurrenceRef, record.colorStyleName,
+                                                               record.colorOverrideCode1, record.colorOverrideCode2);
+  if (!record.hasColorOverride) record.colorStyleName = occurrence->GetColorStyleName();
+  record.visible = m_snapshotObject->IsVisible(record.occurrenceRef);
+
+  record.designViewName = m_designView;
+  record.positionalRepName = m_positionalRep;
+  record.composite = composite;
+  record.stateBit1 = (state & kStateBit1) != 0;
+  record.stateBit2 = (state & kStateBit2) != 0;
+  record.isVirtual = (state & kVirtualBit) != 0;
+  record.sectionable = occurrence->IsSectionable(m_rootComponent);
+  record.adaptive = false;
+
+  record.occurrencePath = occurrence->GetOccurrencePath(m_rootComponent);
+  if (record.occurrencePath.IsValid() && !FillInstanceFields(record)) return false;
+
+  if (record.name.empty()) {
+    if (!record.stateBit1 && !record.stateBit2) return false;
+    record.name = ZOx::LoadZOxMessage(QLxMessageIds::IDS_QL_REPORT_UNNAMED);
+  }
+
+  record.orphaned = false;
+  if (!record.suppressed && !record.unresolved) {
+    NHeDb* leafDatabase = occurrence->GetLeafDatabase(m_rootComponent);
+    YKxSceneDoc* leafDocument = KJxDocUtil::DocumentOf(leafDatabase);
+    if (!leafDatabase || !leafDocument) return false;
+    record.leafDocument = leafDocument;
+    record.orphaned = leafDocument->GetDocSubType() == kYKxOrphanedDocument;
+  }
+
+  static constexpr std::wstring_view kPassiveKeyLabel = L", PassiveKey=";
+  const std::wstring key = KDWxPassiveOccPath::MakePassiveKey(record.passivePath);
+  record.passiveName.reserve(record.name.size() + kPassiveKeyLabel.size() + key.size());
+  record.passiveName.append(record.name).append(kPassiveKeyLabel).append(key);
+  record.displayKey = record.passiveName;
+  record.fullName = record.cachedComponentName;
+  return true;
+}
+
+bool QLxAssemblySnapshot::FillBodyOccurrence(KNxOccurrenceRef* occurrence, QLxAssemblySnapshotOccurrence& record) {
+  auto* body = dynamic_cast<KNxBodyOccurrenceRef*>(occurrence);
+  if (!body) return false;
+  record.bodyNumber = body->GetBodyNumber();
+  ULONG bodyState = body->GetBodyStateWord();
+  if (bodyState & kBodyResolveBit) {
+    NHeRef<KNxBody> resolved = body->GetBody(m_rootComponent);
+    if (!resolved.HasTarget() || !resolved->GetKernelBody()) return false;
+  }
+  record.surfaceBody = (bodyState & kSurfaceBodyBit) != 0;
+  if (record.surfaceBody) {
+    bool multiBody = false;
+    ULONG multiBodyNodeId = 0;
+    std::wstring featureName;
+    if (GetSurfaceBodyInfo(*body, multiBody, multiBodyNodeId, featureName)) {
+      record.multiBodySurface = multiBody;
+      record.multiBodyNodeId = multiBodyNodeId;
+      record.surfaceFeatureName = featureName;
+    }
+  }
+  record.affectedByOverride = ApplyBodyOverride(*body, record);
+  ApplyFinishColor(*body, record);
+  return true;
+}
+
+bool QLxAssemblySnapshot::FillInstanceFields(QLxAssemblySnapshotOccurrence& record) {
+  record.weldOccurrence = KNxOccurrenceUtil::IsWeldOccurrence(record.occurrencePath);
+  if (record.weldOccurrence && !m_includeWeldOccurrences) return false;
+  const auto& instances = record.occurrencePath.GetInstances();
+  const NHeRef<KNxComponentInstance>& last = instances.back();
+  if (!last.HasTarget() || last->IsExcluded()) return false;
+  if (instances.size() > 1 && instances.front().HasTarget() && instances.front()->IsExcluded()) return false;
+  record.cachedComponentName = last->GetKDWxCachedCompName();
+  record.fullName = record.cachedComponentName;
+  record.name = last->GetName();
+  record.suppressed = last->IsSuppressed();
+  record.unresolved = last->IsUnresolved();
+  record.adaptive = last->IsAnyAdaptive();
+  record.componentNodeId = last->GetNodeId();
+  return true;
+}
+
+bool QLxAssemblySnapshot::GetSurfaceBodyInfo(const KNxBodyOccurrenceRef& occurrence, bool& multiBody,
+                                             ULONG& multiBodyNodeId, std::wstring& featureName) const {
+  if (!m_rootComponent.HasTarget() || !occurrence.GetBody(m_rootComponent).HasTarget()) return false;
+  NHeDb* leafDatabase = occurrence.GetLeafDatabase(m_rootComponent);
+  auto* part = dynamic_cast<KYxPartDoc*>(KJxDocUtil::DocumentOf(leafDatabase));
+  if (!leafDatabase || !part) return false;
+
+  for (const NHeRef<KNxFeature>& feature : QLxSurfaceFeatureIterator(part).GetFeatures()) {
+    if (!feature.HasTarget() || !feature->IsSurfaceFeature()) continue;
+    NHeRef<KNxBody> output = feature->GetOutputBody();
+    if (!output.HasTarget()) continue;
+    NHeRef<KNxMultiBody> holder(output);
+    multiBody = holder.HasTarget();
+    if (multiBody) {
+      if (occurrence.GetSourceNodeId() != output->GetNodeId()) continue;
+      const std::vector<ULONG>& wrappers = holder->GetWrapperNodeIds();
+      if (std::find(wrappers.begin(), wrappers.end(), occurrence.GetBodyNumber()) == wrappers.end()) continue;
+      multiBodyNodeId = holder->GetNodeId();
+      featureName = feature->GetName();
+      return true;
+    }
+    if (occurrence.GetBodyNumber() == output->GetNodeId()) {
+      featureName = feature->GetName();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool QLxAssemblySnapshot::ApplyBodyOverride(const KNxBodyOccurrenceRef& occurrence,
+                                            QLxAssemblySnapshotOccurrence& record) const {
+  if (!m_modelingAssembly.HasTarget()) return false;
+  KNxPassiveOccPath overridePath;
+  NHeRef<KNxAssembly> affecting =
+      m_modelingAssembly->IsOccurrenceAffectedByOverride(occurrence.GetPassiveOccPath(), true, true, true, overridePath);
+  if (!affecting.HasTarget()) return false;
+  record.overridePassivePath = overridePath;
+  record.overrideDocument = KJxDocUtil::DocumentOf(affecting.GetTarget());
+  NHeRef<HjRxBodyOverride> bodyOverride = KNxOccurrenceUtil::HasBodyOverrideAlongPath(m_rootComponent, &occurrence, true);
+  if (bodyOverride.HasTarget()) record.localBodyId = bodyOverride->GetLocalBodyId();
+  return true;
+}
+
+bool QLxAssemblySnapshot::ApplyFinishColor(const KNxBodyOccurrenceRef& occurrence,
+                                           QLxAssemblySnapshotOccurrence& record) {
+  record.hasFinishColor = false;
+  for (const KNxFinishEntry& entry : occurrence.GetFinishEntries()) {
+    if (entry.kind != kFinishColorKind) continue;
+    record.finishColorName = entry.text;
+    record.finishColorValue = entry.value;
+    record.hasFinishColor = true;
+    break;
+  }
+  return record.hasFinishColor;
+}
