@@ -184,4 +184,12 @@ void SetPartRenderingStyle(YKxSceneDoc* document, YKxRenderingStyle* style);
 // creation).
 void SetClientFeatureEntriesAvailable(HVxSceneDoc* document, bool available);
 
+// --- Client-context calls of documents --------------------------------------------
+// Gives the document an in-place edit server, connected or not; nullopt takes
+// it away (none at creation).
+void SetInPlaceEditServer(YKxSceneDoc* document, std::optional<bool> connected);
+// Whether the new-part set-up step of part documents asked for from now on is
+// pending (false until set).
+void SetNewPartSetUpPending(bool pending);
+
 }  // namespace standin
