@@ -6,12 +6,12 @@
 // the crawl; the caller owns it and reads it afterwards. A plain value: copies
 // copy all four parts.
 #include <cstddef>
-#include <map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/zep/IdSet.h"
 #include "platform/zep/UTF16String.h"
+#include "services/QLxZEPIdIndex.h"
 #include "services/QLxZEPStringHash.h"
 #include "platform/zep/UTF8String.h"
 
@@ -37,9 +37,17 @@ class QLxFileReferenceData {
   ZEP::UTF8String RootFileId() const { return m_rootFileId; }
 
  private:
+  // The number of an id seen as a file or as a referencing file.
+  std::size_t NumberOf(const ZEP::UTF8String& id);
+
   ZEP::UTF8String m_rootFileId;
-  std::map<ZEP::UTF8String, ZEP::IdSet> m_references;
-  std::map<ZEP::UTF8String, ZEP::UTF16String> m_files;
+  // Every id seen, numbered, and by number its path (empty: not a file
+  // recorded) and the ids it references.
+  QLxZEPIdIndex m_ids;
+  std::vector<ZEP::UTF16String> m_paths;
+  std::vector<ZEP::IdSet> m_references;
+  std::size_t m_fileCount = 0;
+  std::size_t m_lastParent = QLxZEPIdIndex::npos;  // the number of the last referencing file
   std::vector<ZEP::UTF16String> m_missingFiles;
   std::unordered_set<ZEP::UTF16String, QLxZEPStringHash> m_missingIndex;  // the same paths, for the duplicate test
 };
