@@ -1,6 +1,7 @@
 #include "services/QLxFileReferenceData.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -40,14 +41,34 @@ void QLxFileReferenceData::AddMissingFile(const ZEP::UTF16String& path) {
   m_missingFiles.push_back(std::move(native));
 }
 
+namespace {
+
+// An id to sort by: its first eight bytes as a number that orders as the bytes
+// do (shorter ids padded with zeros), so most comparisons never reach the text.
+struct SortKey {
+  std::uint64_t prefix;
+  std::string_view id;
+};
+
+SortKey sortKeyOf(std::string_view id) {
+  std::uint64_t prefix = 0;
+  for (std::size_t i = 0; i < 8; ++i)
+    prefix = (prefix << 8) | (i < id.size() ? static_cast<unsigned char>(id[i]) : 0u);
+  return {prefix, id};
+}
+
+}  // namespace
+
 bool QLxFileReferenceData::AllFiles(ZEP::IdSet& out) const {
   if (m_fileCount == 0) return false;
-  std::vector<std::pair<std::string_view, std::size_t>> files;
+  std::vector<SortKey> files;
   files.reserve(m_fileCount);
   for (std::size_t number = 0; number < m_paths.size(); ++number)
-    if (!m_paths[number].empty()) files.emplace_back(m_ids.Id(number), number);
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) out.Add(ZEP::UTF8String(file.first));
+    if (!m_paths[number].empty()) files.push_back(sortKeyOf(m_ids.Id(number)));
+  std::sort(files.begin(), files.end(), [](const SortKey& a, const SortKey& b) {
+    return a.prefix != b.prefix ? a.prefix < b.prefix : a.id < b.id;
+  });
+  for (const SortKey& file : files) out.Add(ZEP::UTF8String(file.id));
   return true;
 }
 
