@@ -1,6 +1,7 @@
 #include "services/QLxZEPIdIndex.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -11,10 +12,13 @@ namespace {
 constexpr std::size_t kMinSlots = 16;
 constexpr std::size_t kMaxNumbers = std::numeric_limits<std::uint32_t>::max() - 1;
 
+// At most three quarters full: probe runs stay short (a probe compares inline
+// texts in the slots it passes), and the table stays small enough to be cached.
+bool fits(std::size_t count, std::size_t slots) { return count * 4 <= slots * 3; }
+
 std::size_t slotsFor(std::size_t count) {
-  // At most half full, so probe runs stay short.
   std::size_t slots = kMinSlots;
-  while (slots < count * 2) slots *= 2;
+  while (!fits(count, slots)) slots *= 2;
   return slots;
 }
 
@@ -38,20 +42,22 @@ QLxZEPIdIndex::Slot QLxZEPIdIndex::SlotFor(std::string_view id, std::uint64_t ha
   return slot;
 }
 
-bool QLxZEPIdIndex::Holds(const Slot& slot, std::string_view id, std::uint64_t hash) const {
-  if (id.size() <= kInlineSize)
-    return slot.size == id.size() && (id.empty() || std::memcmp(slot.text, id.data(), id.size()) == 0);
-  if (slot.size != kLongId) return false;
-  std::uint32_t tag = 0;
-  std::memcpy(&tag, slot.text, sizeof tag);
-  return tag == tagOf(hash) && Id(slot.number - 1) == id;
+bool QLxZEPIdIndex::Holds(const Slot& slot, const Slot& probe, std::string_view id) const {
+  // The size byte and the text (or tag) bytes at once: a fixed-size compare.
+  constexpr std::size_t kKeyOffset = offsetof(Slot, size);
+  constexpr std::size_t kKeySize = sizeof(Slot) - kKeyOffset;
+  if (std::memcmp(reinterpret_cast<const char*>(&slot) + kKeyOffset, reinterpret_cast<const char*>(&probe) + kKeyOffset,
+                  kKeySize) != 0)
+    return false;
+  return probe.size != kLongId || Id(slot.number - 1) == id;
 }
 
 std::size_t QLxZEPIdIndex::SlotOf(std::string_view id, std::uint64_t hash) const {
   const std::size_t mask = m_slots.size() - 1;
+  const Slot probe = SlotFor(id, hash, 0);
   for (std::size_t slot = static_cast<std::size_t>(hash) & mask;; slot = (slot + 1) & mask) {
     const Slot& entry = m_slots[slot];
-    if (entry.number == 0 || Holds(entry, id, hash)) return slot;
+    if (entry.number == 0 || Holds(entry, probe, id)) return slot;
   }
 }
 
@@ -73,7 +79,7 @@ void QLxZEPIdIndex::Prefetch(const ZEP::UTF8String& id) const {
 }
 
 std::pair<std::size_t, bool> QLxZEPIdIndex::Insert(const ZEP::UTF8String& id) {
-  if ((Size() + 1) * 2 > m_slots.size()) Grow(slotsFor(Size() + 1));
+  if (!fits(Size() + 1, m_slots.size())) Grow(slotsFor(Size() + 1));
   const std::string_view text = id.view();
   const std::uint64_t hash = HashOf(text);
   const std::size_t slot = SlotOf(text, hash);
@@ -87,7 +93,7 @@ std::pair<std::size_t, bool> QLxZEPIdIndex::Insert(const ZEP::UTF8String& id) {
 
 void QLxZEPIdIndex::Reserve(std::size_t count) {
   m_ends.reserve(count);
-  if (count * 2 > m_slots.size()) Grow(slotsFor(count));
+  if (!fits(count, m_slots.size())) Grow(slotsFor(count));
 }
 
 void QLxZEPIdIndex::Grow(std::size_t slotCount) {

@@ -45,13 +45,14 @@ class QLxZEPIdIndex {
   struct Slot {
     std::uint32_t number;  // 0: empty; otherwise the id's number + 1
     std::uint8_t size;     // the id's size when it is held here; kLongId otherwise
-    char text[kInlineSize];  // the id's text, or the high half of a long id's hash
+    char text[kInlineSize];  // the id's text, or the high half of a long id's hash; zeros after
   };
   static_assert(sizeof(Slot) == 16);
 
   static std::uint64_t HashOf(std::string_view id);
   static Slot SlotFor(std::string_view id, std::uint64_t hash, std::size_t number);
-  bool Holds(const Slot& slot, std::string_view id, std::uint64_t hash) const;
+  // Whether the slot holds the id whose slot form (SlotFor) is `probe`.
+  bool Holds(const Slot& slot, const Slot& probe, std::string_view id) const;
   // The slot that holds the id, or the empty slot where it belongs.
   std::size_t SlotOf(std::string_view id, std::uint64_t hash) const;
   void Grow(std::size_t slotCount);
