@@ -37,7 +37,7 @@ void QLxFileReferenceData::AddFile(const ZEP::UTF8String& id, const ZEP::UTF16St
 void QLxFileReferenceData::AddMissingFile(const ZEP::UTF16String& path) {
   if (path.empty()) return;
   ZEP::UTF16String native = ZEP::StringUtil::WindowsStyleNativePath(path);
-  if (!m_missingIndex.insert(native).second) return;
+  if (!m_missingIndex.Insert(native).second) return;
   m_missingFiles.push_back(std::move(native));
 }
 

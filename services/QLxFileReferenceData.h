@@ -6,13 +6,11 @@
 // the crawl; the caller owns it and reads it afterwards. A plain value: copies
 // copy all four parts.
 #include <cstddef>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/zep/IdSet.h"
 #include "platform/zep/UTF16String.h"
 #include "services/QLxZEPIdIndex.h"
-#include "services/QLxZEPStringHash.h"
 #include "platform/zep/UTF8String.h"
 
 class QLxFileReferenceData {
@@ -49,5 +47,5 @@ class QLxFileReferenceData {
   std::size_t m_fileCount = 0;
   std::size_t m_lastParent = QLxZEPIdIndex::npos;  // the number of the last referencing file
   std::vector<ZEP::UTF16String> m_missingFiles;
-  std::unordered_set<ZEP::UTF16String, QLxZEPStringHash> m_missingIndex;  // the same paths, for the duplicate test
+  QLxZEPIdIndex m_missingIndex;  // the same paths, for the duplicate test
 };

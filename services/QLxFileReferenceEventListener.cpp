@@ -13,7 +13,7 @@ void QLxFileReferenceEventListener::OnEvent(const ZEP::ExceptionEvent* event) {
   if (name.empty()) return;
   // A file is mostly reported again straight away: that needs no lookup.
   if (!m_missingFiles.empty() && m_missingFiles.back() == name) return;
-  if (!m_seen.insert(name).second) return;
+  if (!m_seen.Insert(name).second) return;
   m_missingFiles.push_back(name);
 }
 

@@ -78,9 +78,8 @@ void QLxZEPIdIndex::Prefetch(const ZEP::UTF8String& id) const {
   __builtin_prefetch(&m_slots[static_cast<std::size_t>(HashOf(id.view())) & (m_slots.size() - 1)]);
 }
 
-std::pair<std::size_t, bool> QLxZEPIdIndex::Insert(const ZEP::UTF8String& id) {
+std::pair<std::size_t, bool> QLxZEPIdIndex::InsertKey(std::string_view text) {
   if (!fits(Size() + 1, m_slots.size())) Grow(slotsFor(Size() + 1));
-  const std::string_view text = id.view();
   const std::uint64_t hash = HashOf(text);
   const std::size_t slot = SlotOf(text, hash);
   if (m_slots[slot].number != 0) return {m_slots[slot].number - 1, false};

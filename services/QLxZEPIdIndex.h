@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/zep/UTF16String.h"
 #include "platform/zep/UTF8String.h"
 
 class QLxZEPIdIndex {
@@ -25,7 +26,13 @@ class QLxZEPIdIndex {
   // order they were added passes the number after the last one found.
   std::size_t Find(const ZEP::UTF8String& id, std::size_t hint) const;
   // The number of the id, added now when it is new (second: whether it was).
-  std::pair<std::size_t, bool> Insert(const ZEP::UTF8String& id);
+  std::pair<std::size_t, bool> Insert(const ZEP::UTF8String& id) { return InsertKey(id.view()); }
+  // The same for a UTF-16 text (a path), keyed by the bytes of its code units;
+  // Id then gives those bytes.
+  std::pair<std::size_t, bool> Insert(const ZEP::UTF16String& text) {
+    const std::u16string_view units = text.view();
+    return InsertKey(std::string_view(reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t)));
+  }
   // Asks the processor to fetch the slot where the id's lookup starts, so that
   // a caller about to look up many ids can start on the next ones early.
   void Prefetch(const ZEP::UTF8String& id) const;
@@ -49,6 +56,7 @@ class QLxZEPIdIndex {
   };
   static_assert(sizeof(Slot) == 16);
 
+  std::pair<std::size_t, bool> InsertKey(std::string_view key);
   static std::uint64_t HashOf(std::string_view id);
   static Slot SlotFor(std::string_view id, std::uint64_t hash, std::size_t number);
   // Whether the slot holds the id whose slot form (SlotFor) is `probe`.

@@ -36,6 +36,21 @@ TEST(ZEPIdIndex, NumbersIdsDenselyInFirstAddedOrder) {
   }
 }
 
+TEST(ZEPIdIndex, KeysUtf16TextsByTheirCodeUnits) {
+  struct Step {
+    const char16_t* text;
+    std::size_t wantNumber;
+    bool wantAdded;
+  };
+  const Step steps[] = {{u"C:\\a\\b.ipt", 0, true}, {u"C:/a/b.ipt", 1, true}, {u"C:\\a\\b.ipt", 0, false},
+                        {u"c:\\a\\b.ipt", 2, true},  {u"\u00e9", 3, true},    {u"\u00e9", 3, false}};
+  QLxZEPIdIndex index;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.wantNumber);
+    EXPECT_EQ(index.Insert(ZEP::UTF16String(step.text)), std::make_pair(step.wantNumber, step.wantAdded));
+  }
+}
+
 TEST(ZEPIdIndex, KeepsEveryNumberAcrossGrowthAndCopies) {
   for (bool reserved : {false, true}) {
     SCOPED_TRACE(reserved ? "reserved" : "grown");
