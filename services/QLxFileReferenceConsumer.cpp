@@ -1,5 +1,6 @@
 #include "services/QLxFileReferenceConsumer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/zep/FileQueryResult.h"
@@ -41,7 +42,8 @@ ZEP::ConsumptionResultEnum QLxFileReferenceConsumer::Consume(ZEP::IAssembly* ass
     m_parentIds.push_back(m_currentFile ? m_currentFile->Id() : ZEP::UTF8String());
     const std::size_t parent = m_parentIds.size() - 1;
     m_children.Reserve(m_children.Size() + children.Size());
-    m_childParent.reserve(m_children.Size() + children.Size());
+    if (m_children.Size() + children.Size() > m_childParent.capacity())
+      m_childParent.reserve(std::max(m_children.Size() + children.Size(), 2 * m_childParent.capacity()));
     // Each child's slot is fetched a few children ahead of its insertion.
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < children.Size(); ++i) {

@@ -91,7 +91,8 @@ std::pair<std::size_t, bool> QLxZEPIdIndex::InsertKey(std::string_view text) {
 }
 
 void QLxZEPIdIndex::Reserve(std::size_t count) {
-  m_ends.reserve(count);
+  // Geometric, so that many small reservations do not copy the list each time.
+  if (count > m_ends.capacity()) m_ends.reserve(std::max(count, 2 * m_ends.capacity()));
   if (!fits(count, m_slots.size())) Grow(slotsFor(count));
 }
 
