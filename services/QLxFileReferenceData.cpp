@@ -48,28 +48,41 @@ namespace {
 struct SortKey {
   std::uint64_t prefix;
   std::string_view id;
+  std::size_t number;
 };
 
-SortKey sortKeyOf(std::string_view id) {
+SortKey sortKeyOf(std::string_view id, std::size_t number) {
   std::uint64_t prefix = 0;
   for (std::size_t i = 0; i < 8; ++i)
     prefix = (prefix << 8) | (i < id.size() ? static_cast<unsigned char>(id[i]) : 0u);
-  return {prefix, id};
+  return {prefix, id, number};
 }
 
 }  // namespace
 
-bool QLxFileReferenceData::AllFiles(ZEP::IdSet& out) const {
-  if (m_fileCount == 0) return false;
+std::vector<std::size_t> QLxFileReferenceData::FilesInIdOrder() const {
   std::vector<SortKey> files;
   files.reserve(m_fileCount);
   for (std::size_t number = 0; number < m_paths.size(); ++number)
-    if (!m_paths[number].empty()) files.push_back(sortKeyOf(m_ids.Id(number)));
+    if (!m_paths[number].empty()) files.push_back(sortKeyOf(m_ids.Id(number), number));
   std::sort(files.begin(), files.end(), [](const SortKey& a, const SortKey& b) {
     return a.prefix != b.prefix ? a.prefix < b.prefix : a.id < b.id;
   });
-  for (const SortKey& file : files) out.Add(ZEP::UTF8String(file.id));
+  std::vector<std::size_t> numbers;
+  numbers.reserve(files.size());
+  for (const SortKey& file : files) numbers.push_back(file.number);
+  return numbers;
+}
+
+bool QLxFileReferenceData::AllFiles(ZEP::IdSet& out) const {
+  if (m_fileCount == 0) return false;
+  for (std::size_t number : FilesInIdOrder()) out.Add(ZEP::UTF8String(m_ids.Id(number)));
   return true;
+}
+
+void QLxFileReferenceData::ForEachFile(
+    const std::function<void(std::string_view id, const ZEP::UTF16String& path)>& visit) const {
+  for (std::size_t number : FilesInIdOrder()) visit(m_ids.Id(number), m_paths[number]);
 }
 
 bool QLxFileReferenceData::FileName(const ZEP::UTF8String& id, ZEP::UTF16String& path) const {

@@ -6,6 +6,8 @@
 // the crawl; the caller owns it and reads it afterwards. A plain value: copies
 // copy all four parts.
 #include <cstddef>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/zep/IdSet.h"
@@ -25,6 +27,8 @@ class QLxFileReferenceData {
   // Adds every file id, in id order; false when there are none.
   bool AllFiles(ZEP::IdSet& out) const;
   bool FileName(const ZEP::UTF8String& id, ZEP::UTF16String& path) const;
+  // Every file with its path, in id order: AllFiles and FileName in one pass.
+  void ForEachFile(const std::function<void(std::string_view id, const ZEP::UTF16String& path)>& visit) const;
   // The ids the file references, in the order added; false when none.
   bool FileReferencing(const ZEP::UTF8String& id, ZEP::IdSet& out) const;
 
@@ -35,6 +39,8 @@ class QLxFileReferenceData {
   ZEP::UTF8String RootFileId() const { return m_rootFileId; }
 
  private:
+  // The numbers of the files, in id order.
+  std::vector<std::size_t> FilesInIdOrder() const;
   // The number of an id seen as a file or as a referencing file.
   std::size_t NumberOf(const ZEP::UTF8String& id);
 
