@@ -7,6 +7,7 @@
 #include "platform/jp/JPxSceneTagMap.h"
 #include "platform/kn/KNxTranslatorCreateIFOHelper.h"
 #include "platform/ow/OWxAutoStitchRequest.h"
+#include "platform/yk/KJxDocUtil.h"
 #include "platform/yk/KJxUtil.h"
 #include "platform/yk/KYxPartDoc.h"
 #include "platform/yk/SmartPtr.h"
@@ -126,7 +127,7 @@ bool QLxVrnUtils::CreateIFOWith3DSketch(bool& created) {
 }
 
 void QLxVrnUtils::AutoEnterIFO() {
-  YKxSceneDoc* active = KJxUtil::GetActiveServerDoc();
+  YKxSceneDoc* active = KJxDocUtil::GetActiveServerDocument();
   if (active && !dynamic_cast<KYxPartDoc*>(active)) return;
   if (!g_ifoHelper) return;
   KYxPartDoc* document = partDocumentOf(g_ifoHelper->GetPartDocWithIFO());

@@ -8,6 +8,7 @@
 #include "services/QLxModuleStatics.h"
 
 #include "document/QLxJsonUnitMap.h"
+#include "document/QLxVrnTemplateHelper.h"
 #include "document/QLxVrnUtils.h"
 #include "platform/zep/PMI3DAExtensionData.h"
 #include "report/QLxReportResourceMap.h"
@@ -23,7 +24,10 @@ constinit HINSTANCE g_resourceLibrary = nullptr;
 
 // The document helpers' answers to the questions services asks of them.
 constinit const QLxDocumentHooks g_documentHooks{&QLxVrnUtils::IsOpenInDocument,
-                                                 &QLxVrnUtils::IsConstructionEnvironmentEnabled};
+                                                 &QLxVrnUtils::IsConstructionEnvironmentEnabled,
+                                                 &QLxVrnTemplateHelper::CreateAssmDoc,
+                                                 &QLxVrnTemplateHelper::CreateNewDocument,
+                                                 &QLxVrnUtils::InDragPlaceComp};
 }  // namespace
 
 // 1. The kernel converter's class.

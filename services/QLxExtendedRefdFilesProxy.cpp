@@ -118,14 +118,11 @@ bool QLxExtendedRefdFilesProxy::CrawlInto(std::map<std::string, std::wstring>& o
   } catch (const ZEP::Exception&) {
     crawled = false;  // what was found before the failure still counts
   }
-  ZEP::IdSet ids;
-  data.AllFiles(ids);
   const ZEP::UTF8String root = data.RootFileId();
-  for (const ZEP::UTF8String& id : ids) {
-    ZEP::UTF16String path;
-    if (id == root || !data.FileName(id, path) || path.empty()) continue;
-    out.emplace_hint(out.end(), id.str(), path.ToWString());  // ids come in order
-  }
+  data.ForEachFile([&](std::string_view id, const ZEP::UTF16String& path) {
+    if (id == root.view() || path.empty()) return;
+    out.emplace_hint(out.end(), std::string(id), path.ToWString());  // ids come in order
+  });
   return crawled;
 }
 

@@ -1,5 +1,6 @@
 #include "services/QLxFileReferenceConsumer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/zep/FileQueryResult.h"
@@ -39,8 +40,16 @@ ZEP::ConsumptionResultEnum QLxFileReferenceConsumer::Consume(ZEP::IAssembly* ass
   const ZEP::IdSet children = assembly->ChildIds();
   if (!children.IsEmpty()) {
     m_parentIds.push_back(m_currentFile ? m_currentFile->Id() : ZEP::UTF8String());
-    m_childToParent.reserve(m_childToParent.size() + children.Size());
-    for (const ZEP::UTF8String& child : children) m_childToParent.try_emplace(child, m_parentIds.size() - 1);
+    const std::size_t parent = m_parentIds.size() - 1;
+    m_children.Reserve(m_children.Size() + children.Size());
+    if (m_children.Size() + children.Size() > m_childParent.capacity())
+      m_childParent.reserve(std::max(m_children.Size() + children.Size(), 2 * m_childParent.capacity()));
+    // Each child's slot is fetched a few children ahead of its insertion.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < children.Size(); ++i) {
+      if (i + kAhead < children.Size()) m_children.Prefetch(children[i + kAhead]);
+      if (m_children.Insert(children[i]).second) m_childParent.push_back(parent);
+    }
   }
   m_assemblies.push_back(assembly);
   if (!m_parentFileProperties && IsRootComponent(assembly))
@@ -50,8 +59,10 @@ ZEP::ConsumptionResultEnum QLxFileReferenceConsumer::Consume(ZEP::IAssembly* ass
 
 ZEP::ConsumptionResultEnum QLxFileReferenceConsumer::Consume(ZEP::IInstance* instance) {
   if (!instance) return ZEP::kConsumeSkip;
-  auto found = m_childToParent.find(instance->Id());
-  m_currentParentId = found != m_childToParent.end() ? m_parentIds[found->second] : ZEP::UTF8String();
+  // Instances mostly follow their assembly's children in order: try the next child first.
+  const std::size_t child = m_children.Find(instance->Id(), m_lastChild + 1);
+  m_lastChild = child;
+  m_currentParentId = child != QLxZEPIdIndex::npos ? m_parentIds[m_childParent[child]] : ZEP::UTF8String();
   m_instances.push_back(instance);
   return ZEP::kConsumeContinue;
 }

@@ -12,8 +12,8 @@
 //
 // Data and options are the caller's and must outlive the consumer; it owns its
 // listener. Object pointers it keeps stay the producer's.
+#include <cstddef>
 #include <list>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/zep/FileProperties.h"
@@ -22,7 +22,7 @@
 #include "services/QLxFileReferenceConsumerOptions.h"
 #include "services/QLxFileReferenceData.h"
 #include "services/QLxFileReferenceEventListener.h"
-#include "services/QLxZEPStringHash.h"
+#include "services/QLxZEPIdIndex.h"
 
 namespace ZEP {
 class IFile;
@@ -59,9 +59,11 @@ class QLxFileReferenceConsumer : public ZEP::IFileReferenceConsumer {
   ZEP::IFile* m_currentFile = nullptr;
   ZEP::UTF8String m_currentParentId;
   ZEP::FileProperties* m_parentFileProperties = nullptr;
-  // Child id to the index of its file's id in m_parentIds. No order of it is
-  // ever read, so it is hashed; the file ids are kept once each.
-  std::unordered_map<ZEP::UTF8String, std::size_t, QLxZEPStringHash> m_childToParent;
+  // Each child id numbered once (the first assembly naming it wins), and by
+  // that number the index of its file's id in m_parentIds.
+  QLxZEPIdIndex m_children;
+  std::vector<std::size_t> m_childParent;
+  std::size_t m_lastChild = QLxZEPIdIndex::npos;  // the number of the last instance's child, if any
   std::vector<ZEP::UTF8String> m_parentIds;
   std::list<ZEP::IAssembly*> m_assemblies;
   std::list<ZEP::IInstance*> m_instances;

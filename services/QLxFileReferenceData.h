@@ -6,13 +6,13 @@
 // the crawl; the caller owns it and reads it afterwards. A plain value: copies
 // copy all four parts.
 #include <cstddef>
-#include <map>
-#include <unordered_set>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/zep/IdSet.h"
 #include "platform/zep/UTF16String.h"
-#include "services/QLxZEPStringHash.h"
+#include "services/QLxZEPIdIndex.h"
 #include "platform/zep/UTF8String.h"
 
 class QLxFileReferenceData {
@@ -27,6 +27,8 @@ class QLxFileReferenceData {
   // Adds every file id, in id order; false when there are none.
   bool AllFiles(ZEP::IdSet& out) const;
   bool FileName(const ZEP::UTF8String& id, ZEP::UTF16String& path) const;
+  // Every file with its path, in id order: AllFiles and FileName in one pass.
+  void ForEachFile(const std::function<void(std::string_view id, const ZEP::UTF16String& path)>& visit) const;
   // The ids the file references, in the order added; false when none.
   bool FileReferencing(const ZEP::UTF8String& id, ZEP::IdSet& out) const;
 
@@ -37,9 +39,19 @@ class QLxFileReferenceData {
   ZEP::UTF8String RootFileId() const { return m_rootFileId; }
 
  private:
+  // The numbers of the files, in id order.
+  std::vector<std::size_t> FilesInIdOrder() const;
+  // The number of an id seen as a file or as a referencing file.
+  std::size_t NumberOf(const ZEP::UTF8String& id);
+
   ZEP::UTF8String m_rootFileId;
-  std::map<ZEP::UTF8String, ZEP::IdSet> m_references;
-  std::map<ZEP::UTF8String, ZEP::UTF16String> m_files;
+  // Every id seen, numbered, and by number its path (empty: not a file
+  // recorded) and the ids it references.
+  QLxZEPIdIndex m_ids;
+  std::vector<ZEP::UTF16String> m_paths;
+  std::vector<ZEP::IdSet> m_references;
+  std::size_t m_fileCount = 0;
+  std::size_t m_lastParent = QLxZEPIdIndex::npos;  // the number of the last referencing file
   std::vector<ZEP::UTF16String> m_missingFiles;
-  std::unordered_set<ZEP::UTF16String, QLxZEPStringHash> m_missingIndex;  // the same paths, for the duplicate test
+  QLxZEPIdIndex m_missingIndex;  // the same paths, for the duplicate test
 };

@@ -10,7 +10,10 @@ void QLxFileReferenceEventListener::OnEvent(const ZEP::ExceptionEvent* event) {
   const auto* fileError = dynamic_cast<const ZEP::FileException*>(event->ExceptionObject());
   if (!fileError || fileError->ErrorCode() != ZEP::FileException::kFileNotFound) return;
   const ZEP::UTF16String& name = fileError->FileName();
-  if (name.empty() || !m_seen.insert(name).second) return;
+  if (name.empty()) return;
+  // A file is mostly reported again straight away: that needs no lookup.
+  if (!m_missingFiles.empty() && m_missingFiles.back() == name) return;
+  if (!m_seen.Insert(name).second) return;
   m_missingFiles.push_back(name);
 }
 

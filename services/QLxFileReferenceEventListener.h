@@ -2,12 +2,11 @@
 // Hears the events of a file-reference crawl and keeps the name of every file
 // the framework reported as not found (a ZEP::FileException of code 1 with a
 // name), each once, in the order reported. Every other event is ignored.
-#include <unordered_set>
 #include <vector>
 
 #include "platform/zep/ITranslationEventListener.h"
 #include "platform/zep/UTF16String.h"
-#include "services/QLxZEPStringHash.h"
+#include "services/QLxZEPIdIndex.h"
 
 class QLxFileReferenceEventListener : public ZEP::ITranslationEventListener {
  public:
@@ -24,5 +23,5 @@ class QLxFileReferenceEventListener : public ZEP::ITranslationEventListener {
 
  private:
   std::vector<ZEP::UTF16String> m_missingFiles;
-  std::unordered_set<ZEP::UTF16String, QLxZEPStringHash> m_seen;  // the same names, for the duplicate test
+  QLxZEPIdIndex m_seen;  // the same names, for the duplicate test
 };

@@ -209,4 +209,13 @@ namespace standin {
 QJxExplosionDoc* NewExplosionDoc(bool withSet);
 void AddExplosion(QJxExplosionDoc* document, const std::wstring& name, const std::wstring& designView,
                   const std::wstring& positionalRep, KNxAssembly* root);
+
+// --- Client-context calls of documents --------------------------------------------
+// Gives the document an in-place edit server, connected or not; nullopt takes
+// it away (none at creation).
+void SetInPlaceEditServer(YKxSceneDoc* document, std::optional<bool> connected);
+// Whether the new-part set-up step of part documents asked for from now on is
+// pending (false until set).
+void SetNewPartSetUpPending(bool pending);
+
 }  // namespace standin

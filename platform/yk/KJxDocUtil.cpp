@@ -12,3 +12,7 @@ YKxSceneDoc* KJxDocUtil::DocumentOf(const NHeDb* database) {
     if (document->GetNHeDb() == database) return document;
   return nullptr;
 }
+
+YKxSceneDoc* KJxDocUtil::GetActiveServerDocument() { return standin::ActiveDocument(); }
+
+YKxSceneDoc* KJxDocUtil::GetActiveDocument() { return standin::ActiveDocument(); }

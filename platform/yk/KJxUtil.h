@@ -30,8 +30,6 @@ YKxDocTemplate* GetDocTemplate(const ZOxGUID& classId, bool flag);
 // Loads the host applet of the kind (1: part modeling); journaled
 // "LoadApplet <kind>"; fails (false) as "KJxUtil::LoadApplet".
 bool LoadApplet(int kind);
-// The host's active server document (standin::SetActiveDocument), or null.
-YKxSceneDoc* GetActiveServerDoc();
 // The open document whose database holds the stored object, or null.
 YKxSceneDoc* GetOwningDocument(const NHeIDed* object);
 }  // namespace KJxUtil

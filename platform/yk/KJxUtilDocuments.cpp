@@ -15,8 +15,6 @@ bool KJxUtil::LoadApplet(int kind) {
   return true;
 }
 
-YKxSceneDoc* KJxUtil::GetActiveServerDoc() { return standin::ActiveDocument(); }
-
 YKxSceneDoc* KJxUtil::GetOwningDocument(const NHeIDed* object) {
   if (!object || !object->GetSegment()) return nullptr;
   NHeDb* db = object->GetSegment()->GetDb();

@@ -10,6 +10,7 @@
 // one (an empty reference).
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/hyge/HyGeVector3d.h"
 #include "platform/jp/KYxPartNode.h"
@@ -23,6 +24,22 @@
 
 class CString;
 class KNxTranslatorCreateIFOHelper;
+
+// A step of the host's set-up of a new part document, which the document
+// hands out (KYxPartDoc::GetNewPartSetUp). Whether it is still pending is set
+// by a test (standin::SetNewPartSetUpPending); Complete journals
+// "KYxNewPartSetUp::Complete <title> <0|1>" and ends it. Its meaning is the host's.
+class KYxNewPartSetUp {
+ public:
+  KYxNewPartSetUp(std::wstring title, bool pending) : m_title(std::move(title)), m_pending(pending) {}
+  virtual ~KYxNewPartSetUp() = default;
+  virtual bool IsPending() const { return m_pending; }
+  virtual void Complete(bool flag);
+
+ private:
+  std::wstring m_title;
+  bool m_pending;
+};
 
 class KYxPartDoc : public HVxSceneDoc {
  public:
@@ -38,6 +55,12 @@ class KYxPartDoc : public HVxSceneDoc {
   // Opens the collector for editing, as the user would; journaled
   // "AutoEnterIFO <title> <collector name>".
   void AutoEnterIFO(const NHeRef<KNxIFOCollector>& collector);
+  // Whether the active design view is the master view (true for a document
+  // without design views).
+  bool IsActiveDVMaster() const;
+  // The document's new-part set-up step, owned by the document; with `create`
+  // it is made on the first ask, otherwise null until then.
+  virtual KYxNewPartSetUp* GetNewPartSetUp(bool create);
 
   // The host's part-document factory: a new, unsaved part document, or null
   // (fails as "KYxPartDoc::CreateNewDocument"). The arguments are the host's;

@@ -1,6 +1,8 @@
 #include "platform/yk/YKxHolmgateSupport.h"
 
+#include <cwctype>
 #include <map>
+#include <string>
 
 #include "platform/standin/Controls.h"
 
@@ -11,7 +13,20 @@ std::map<ZOxGUID, YKxHolmgateSupport*>& supports() {
   return map;
 }
 
-const standin::detail::ResetHook g_reset([] { supports().clear(); });
+std::map<std::wstring, YKxHolmgateSupport*>& extensions() {
+  static std::map<std::wstring, YKxHolmgateSupport*> map;
+  return map;
+}
+
+std::wstring lower(std::wstring text) {
+  for (wchar_t& ch : text) ch = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
+  return text;
+}
+
+const standin::detail::ResetHook g_reset([] {
+  supports().clear();
+  extensions().clear();
+});
 
 }  // namespace
 
@@ -30,6 +45,24 @@ void YKxHolmgateSupport::RegisterSupport(const ZOxGUID& id, YKxHolmgateSupport* 
   else
     supports().erase(id);
 }
+
+YKxHolmgateSupport* YKxHolmgateSupport::Find(const wchar_t* file) {
+  if (!file) return nullptr;
+  std::wstring text(file);
+  std::size_t dot = text.find_last_of(L'.');
+  if (dot == std::wstring::npos || text.find_first_of(L"\\/", dot) != std::wstring::npos) return nullptr;
+  auto it = extensions().find(lower(text.substr(dot + 1)));
+  return it == extensions().end() ? nullptr : it->second;
+}
+
+void YKxHolmgateSupport::RegisterExtension(const std::wstring& extension, YKxHolmgateSupport* support) {
+  if (support)
+    extensions()[lower(extension)] = support;
+  else
+    extensions().erase(lower(extension));
+}
+
+DocumentTypeEnum YKxHolmgateSupport::GetDocumentType(const wchar_t*, DWORD) const { return kPartDocumentObject; }
 
 LONG YKxHolmgateSupport::GetPreviewMode() const { return 0; }
 

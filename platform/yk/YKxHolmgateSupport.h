@@ -12,6 +12,12 @@
 //  3. the caller deletes the preview object.
 // The base class previews nothing (0, null, null); a support overrides what it
 // offers. standin::Reset drops every registration.
+// A support may also be registered for a file extension (RegisterExtension);
+// Find gives the support of a file's extension, and the support tells which
+// kind of document a file of its kind opens into (GetDocumentType).
+#include <string>
+
+#include "platform/automation/DocumentTypeEnum.h"
 #include "platform/jl/JLxRootDerivedNode.h"
 #include "platform/win/WinTypes.h"
 #include "platform/yk/YKxPreviewObject.h"
@@ -33,6 +39,17 @@ class YKxHolmgateSupport {
   static YKxHolmgateSupport* GetSupport(const ZOxGUID& id);
   // Registers (or, with null, removes) the support of an id.
   static void RegisterSupport(const ZOxGUID& id, YKxHolmgateSupport* support);
+
+  // The support registered for the extension of the file (the text after its
+  // last dot, compared without case); null when there is none.
+  static YKxHolmgateSupport* Find(const wchar_t* file);
+  // Registers (or, with null, removes) the support of an extension given
+  // without its dot.
+  static void RegisterExtension(const std::wstring& extension, YKxHolmgateSupport* support);
+
+  // The document type a file of this support opens into under the flags; a
+  // part document here.
+  virtual DocumentTypeEnum GetDocumentType(const wchar_t* file, DWORD flags) const;
 
   virtual LONG GetPreviewMode() const;
   virtual YKxPreviewObject* CreatePreviewObject(const wchar_t* file, YKxSceneDoc* document);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/automation/AutomationDocumentHost.h"
+#include "platform/com/Guid.h"
 #include "platform/jp/JPxSceneRoot.h"
 #include "platform/kn/KNxUnitManager.h"
 #include "platform/jp/NQxViewOrientation.h"
@@ -32,6 +33,7 @@
 struct IDispatch;
 struct IUnknown;
 class YKxChangeRequest;
+class YKxInPlaceEditServer;
 class KDWxRep;
 class KNxComponent;
 class YKxRenderingStyle;
@@ -142,6 +144,21 @@ class YKxSceneDoc : public NHeIDed {
   // The automation object's identity (IUnknown), without a new reference, as
   // an aggregating COM object gives it; null while automation is unavailable.
   IUnknown* GetControllingUnknown();
+
+  // --- what the client context asks of a document ------------------------------
+  // The document's interface of the id as a new reference for the caller: the
+  // automation document's interfaces (what GetIDispatch's object answers).
+  // Journaled "ExternalQueryInterface <title> autoDelete=<0|1>" (the setting at
+  // the time); E_POINTER for a null out, E_NOINTERFACE while automation is
+  // unavailable, for an id the object does not answer, or as
+  // "YKxSceneDoc::ExternalQueryInterface".
+  HRESULT ExternalQueryInterface(REFIID iid, void** object);
+  // Closes the document given (normally this one) together with its views:
+  // journaled "CloseDocumentAndViews <title>", then the host world destroys it.
+  virtual void CloseDocumentAndViews(YKxSceneDoc* document);
+  // The document's in-place edit server; null unless a test gave it one
+  // (standin::SetInPlaceEditServer).
+  virtual YKxInPlaceEditServer* GetInPlaceEditServer();
 
  private:
   friend struct standin::detail::DocAccess;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -47,6 +48,11 @@ TEST_P(FileReferenceDataTest, RecordsAsExpected) {
   for (const char16_t* m : c.missing) data.AddMissingFile(m);
 
   EXPECT_EQ(FileList(data), c.fileList);
+  std::vector<std::u16string> visited;
+  data.ForEachFile([&](std::string_view id, const ZEP::UTF16String& path) {
+    visited.push_back(ZEP::UTF16String(ZEP::UTF8String(id)).str() + u"=" + path.str());
+  });
+  EXPECT_EQ(visited, c.fileList) << "one pass gives what AllFiles and FileName give";
   EXPECT_EQ(data.RootFileId(), ZEP::UTF8String(c.root));
   ZEP::IdSet refs;
   const bool hasRefs = data.FileReferencing("A", refs);

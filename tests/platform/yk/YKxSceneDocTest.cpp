@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/automation/AutomationDocument.h"
 #include "platform/nhe/NHeRef.h"
+#include "platform/standin/AutomationControls.h"
 #include "platform/standin/Controls.h"
 #include "platform/standin/YkControls.h"
 
@@ -87,6 +89,53 @@ TEST_F(YKxDocuments, TestsSetWhatTheLibraryReads) {
   doc->UpdateAllViews();
   EXPECT_EQ(standin::UpdateAllViewsCount(doc), 1);
   EXPECT_TRUE(standin::JournalHas("UpdateAllViews a.vha"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(YKxDocuments, ExternalQueryInterfaceGivesANewReferenceOfTheAutomationDocument) {
+  struct Case {
+    const char* name;
+    bool automation;
+    bool plainId;  // the automation document's id, else the id of nothing
+    bool withOut;
+    HRESULT want;
+  };
+  const Case cases[] = {
+      {"automation document", true, true, true, S_OK},
+      {"an id it does not answer", true, false, true, E_NOINTERFACE},
+      {"automation unavailable", false, true, true, E_NOINTERFACE},
+      {"no out", true, true, false, E_POINTER},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    standin::Reset();
+    YKxSceneDoc* doc = standin::NewPartDoc();
+    standin::SetAutomationDocumentAvailable(doc, c.automation);
+    doc->SetAutoDelete(false);
+    const IID nothing = "0BADF00D-0000-4000-8000-000000000000"_guid;
+    void* object = doc;  // anything but null
+    HRESULT hr = doc->ExternalQueryInterface(c.plainId ? uuidof<YKxAutomationDocument>() : nothing,
+                                             c.withOut ? &object : nullptr);
+    EXPECT_EQ(hr, c.want);
+    if (c.withOut) {
+      EXPECT_EQ(object != nullptr, c.want == S_OK);
+    }
+    if (c.want == S_OK) {
+      static_cast<IUnknown*>(object)->Release();
+    }
+    EXPECT_EQ(standin::JournalHas("ExternalQueryInterface Part1 autoDelete=0"), c.withOut);
+  }
+}
+
+TEST_F(YKxDocuments, CloseDocumentAndViewsLeavesTheWorld) {
+  YKxSceneDoc* kept = standin::NewPartDoc();
+  YKxSceneDoc* closed = standin::NewAssemblyDoc();
+  closed->CloseDocumentAndViews(closed);
+  EXPECT_EQ(standin::OpenDocuments(), std::vector<YKxSceneDoc*>{kept});
+  EXPECT_TRUE(standin::JournalHas("CloseDocumentAndViews Assembly1"));
 }
 
 }  // namespace
