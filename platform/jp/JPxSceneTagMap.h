@@ -21,6 +21,9 @@ class JPxSceneTagMap {
   JPxSceneNode* Lookup(const NHeRef<NHeIDed>& object, int tagType) const;
   void Add(const NHeRef<NHeIDed>& object, int tagType, JPxSceneNode* node);
   void Clear() { m_nodes.clear(); }
+  // The node of the object for the node type's tag (a node class's kTagType),
+  // as a reference; empty when none.
+  NHeRef<JPxSceneNode> GetScene(const NHeRef<NHeIDed>& object, int nodeType) const;
 
  private:
   JPxSceneTagMap() = default;

@@ -15,3 +15,9 @@ std::vector<NHeRef<KNxNode>> KNxFragment::GetBrowserNodes() const {
     if (node.HasTarget() && seen.insert(node.GetSerial()).second) nodes.push_back(node);
   return nodes;
 }
+
+ULONG KNxFragment::NewNodeId() {
+  for (const auto& node : m_listed)
+    if (node.HasTarget() && node->GetNodeId() > m_lastNodeId) m_lastNodeId = node->GetNodeId();
+  return ++m_lastNodeId;
+}

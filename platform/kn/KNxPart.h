@@ -23,4 +23,13 @@ class KNxPart : public KNxComponent {
  private:
   std::vector<NHeRef<KNxBody>> m_bodies;
   NHeRef<KNxEEInstanceNode> m_eeInstanceNode;
+
+  // The part's stop node: the browser node below which features are rolled
+  // back (empty: none). The host's end-of-part marker; a test sets it.
+ public:
+  NHeRef<KNxNode> GetStopNode() const { return m_stopNode; }
+  void SetStopNode(const NHeRef<KNxNode>& node) { m_stopNode = node; }
+
+ private:
+  NHeRef<KNxNode> m_stopNode;
 };

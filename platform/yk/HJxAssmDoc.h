@@ -1,6 +1,11 @@
 #pragma once
 // A host assembly document (document type 2).
+#include "platform/jp/HVxComponentNode.h"
 #include "platform/yk/HVxSceneDoc.h"
+
+namespace standin::detail {
+struct ComponentNodeAccess;
+}
 
 class HJxAssmDoc : public HVxSceneDoc {
  public:
@@ -13,4 +18,13 @@ class HJxAssmDoc : public HVxSceneDoc {
 
  private:
   bool m_ignoreDefaultDesignView = false;
+
+  // The assembly's scene node, whose children show the assembly's features
+  // (empty until a test makes one: standin::NewAssemblyScene).
+ public:
+  NHeRef<HVxComponentNode> GetAssemblyScene() const { return m_assemblyScene; }
+
+ private:
+  friend struct standin::detail::ComponentNodeAccess;
+  NHeRef<HVxComponentNode> m_assemblyScene;
 };

@@ -10,6 +10,7 @@
 
 #include "platform/hyge/HyGeVector3d.h"
 #include "platform/kernel/PYxPartition.h"
+#include "platform/jp/HVxComponentNode.h"
 #include "platform/kernel/PYxTypes.h"
 #include "platform/kn/KNxIFOCollector.h"
 #include "platform/kn/KNxPart.h"
@@ -19,6 +20,10 @@
 
 class CString;
 class KNxTranslatorCreateIFOHelper;
+class NHeSegment;
+namespace standin::detail {
+struct ComponentNodeAccess;
+}
 
 class KYxPartDoc : public HVxSceneDoc {
  public:
@@ -47,4 +52,15 @@ class KYxPartDoc : public HVxSceneDoc {
   std::unique_ptr<YWxExplicitEnv> m_explicitEnv;
   std::unique_ptr<PYxPartition> m_partition;
   int m_bodyNumbers = 0;
+
+  // The scene node of the part being edited (empty until a test makes one:
+  // standin::NewActivePartNode) and the segment that holds the part's design
+  // data (the part's own segment).
+ public:
+  NHeRef<HVxComponentNode> GetActivePartNode() const { return m_activePartNode; }
+  NHeSegment* GetDCSegment() const { return m_part.HasTarget() ? m_part->GetSegment() : nullptr; }
+
+ private:
+  friend struct standin::detail::ComponentNodeAccess;
+  NHeRef<HVxComponentNode> m_activePartNode;
 };
