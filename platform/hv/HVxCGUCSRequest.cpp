@@ -1,5 +1,7 @@
 #include "platform/hv/HVxCGUCSRequest.h"
 
+#include <cstddef>
+#include <iterator>
 #include <memory>
 
 #include "platform/hyge/HyGeLineSeg3d.h"
@@ -78,7 +80,12 @@ ZOxResult HVxCGUCSRequest::_Execute(YKxSceneDoc* document) {
   geometries.origin = segment->Create<KNxPoint3>(target.fragment, m_origin);
   const NHeRef<KNxGeometry3> owned[] = {geometries.xy, geometries.xz, geometries.yz, geometries.x,
                                         geometries.y,  geometries.z,  geometries.origin};
-  for (const NHeRef<KNxGeometry3>& geometry : owned) geometry->SetUCS(NHeRef<KNxUCS>(ucs));
+  const wchar_t* const names[] = {L"XY Plane", L"XZ Plane", L"YZ Plane", L"X Axis",
+                                  L"Y Axis",   L"Z Axis",   L"Center Point"};
+  for (std::size_t i = 0; i < std::size(owned); ++i) {
+    owned[i]->SetUCS(NHeRef<KNxUCS>(ucs));
+    owned[i]->SetName(names[i]);
+  }
   ucs->SetGeometries(geometries);
 
   auto* ucsNode = sceneSegment->Create<HVxUCSNode>(target.node->GetLogicalComponent(), NHeRef<KNxUCS>(ucs));

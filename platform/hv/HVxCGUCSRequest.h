@@ -7,7 +7,8 @@
 // fails with HVX_E_NO_COMPONENT_NODE and makes nothing). It makes the KNxUCS
 // (named as asked) and its seven geometries (planes XY, XZ, YZ through the
 // origin, axes X, Y, Z of unit length from it, the origin point), each owned
-// by the UCS, and eight scene nodes (the UCS node, then the geometries' nodes
+// by the UCS and named as the host names them ("XY Plane", ..., "X Axis",
+// ..., "Center Point"), and eight scene nodes (the UCS node, then the geometries' nodes
 // with the UCS kinds of work-feature attribute) added under the component node
 // and entered in the scene tag map under their node classes' tag types.
 // GetUCS gives the UCS after a successful run (empty before).
