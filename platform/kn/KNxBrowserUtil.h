@@ -3,12 +3,18 @@
 // a name. The object, the insertion location and the non-design entry location
 // are the host's values. Journaled "MakeBrowserVisible <name> <object|none>
 // <insertion> <non-design>"; fails (false) as "KNxBrowserUtil::MakeBrowserVisible".
+// IsAnyNode1AboveAnyNode2 answers whether the first node comes before the second
+// in their fragment's browser order; false unless both are listed in one fragment.
 #include <string>
+
+#include "platform/nhe/NHeRef.h"
 
 class KNxClientFeature;
 class NHeIDed;
+class KNxNode;
 
 struct KNxBrowserUtil {
   static bool MakeBrowserVisible(KNxClientFeature* feature, const std::wstring& name, NHeIDed* object,
                                  int insertionLocation, int nonDesignLocation);
+  static bool IsAnyNode1AboveAnyNode2(const NHeRef<KNxNode>& node1, const NHeRef<KNxNode>& node2);
 };

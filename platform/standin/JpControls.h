@@ -33,3 +33,16 @@ void SetCurrentGraphicsContext(bool present, const WLxCamera* camera);
 HVxClientFeatureNode* LastClientFeatureNode();
 
 }  // namespace standin
+
+class JPxGroupNode;
+class KYxPartDoc;
+class HJxAssmDoc;
+
+namespace standin {
+
+// The top scene node of a part (its active part node) or of an assembly
+// (null: none, as after Reset of a new document).
+void SetActivePartNode(KYxPartDoc* document, JPxGroupNode* node);
+void SetAssemblyScene(HJxAssmDoc* document, JPxGroupNode* node);
+
+}  // namespace standin

@@ -18,7 +18,11 @@
 #include "platform/zox/ZOxGUID.h"
 
 class CString;
+class JPxGroupNode;
 class KNxTranslatorCreateIFOHelper;
+namespace standin::detail {
+struct DocSceneTopAccess;
+}
 
 class KYxPartDoc : public HVxSceneDoc {
  public:
@@ -47,4 +51,15 @@ class KYxPartDoc : public HVxSceneDoc {
   std::unique_ptr<YWxExplicitEnv> m_explicitEnv;
   std::unique_ptr<PYxPartition> m_partition;
   int m_bodyNumbers = 0;
+
+ public:
+  // The scene node of the part being edited, whose children are the part's
+  // displayed features (null until the test controls give one); the segment
+  // design data is created in (the document's own).
+  JPxGroupNode* GetActivePartNode() const { return m_activePartNode.GetTarget(); }
+  NHeSegment* GetDCSegment() const { return GetSegment(); }
+
+ private:
+  friend struct standin::detail::DocSceneTopAccess;
+  NHeRef<JPxGroupNode> m_activePartNode;
 };
