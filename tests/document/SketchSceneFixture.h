@@ -3,6 +3,7 @@
 // node is the top of its scene, helpers that build 2D and 3D sketches in its
 // browser and scene, and names for the geometries so that tests read what
 // the exporter hands on.
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <sstream>
@@ -96,9 +97,15 @@ class SketchSceneFixture : public VrnDocumentFixture {
     auto it = names.find(object->GetSerial());
     return it == names.end() ? "?" : it->second;
   }
+  // Coordinates rounded to 1e-9 (and shown with 6 digits), so that computed
+  // ends read as the numbers they are.
   static std::string Text(const HyGePoint3d& p) {
+    const auto round = [](double v) {
+      const double r = std::round(v * 1e9) / 1e9;
+      return r == 0.0 ? 0.0 : r;
+    };
     std::ostringstream out;
-    out << "(" << p.x << "," << p.y << "," << p.z << ")";
+    out << "(" << round(p.x) << "," << round(p.y) << "," << round(p.z) << ")";
     return out.str();
   }
   static std::string Text(const WLxColor& c) {
