@@ -41,6 +41,12 @@ NHeRef<QWxSketchNode> instancedSketch(const NHeRef<JPxSceneNode>& child) {
   return instance ? NHeRef<QWxSketchNode>(instance->InstancedNode()) : NHeRef<QWxSketchNode>();
 }
 
+bool onPath(const JPxScenePath& path, const NHeRef<QWxSketchNode>& node) {
+  for (const NHeRef<JPxSceneNode>& step : path.GetNodes())
+    if (step == node) return true;
+  return false;
+}
+
 }  // namespace
 
 QLxSketchExporter::QLxSketchExporter(YKxSceneDoc* document, QLxViewTypeEnum viewType, bool exportPoints)
@@ -210,6 +216,8 @@ QLxSketchExporter::errTransCode QLxSketchExporter::Get2DSketchInstanceCurves(NHe
     NHeRef<QWxSketchNode> instanced = instancedSketch(child);
     if (!instanced.HasTarget()) continue;
     AddExportedDefinition(instanced);
+    // A definition that places itself, directly or further down, is walked once.
+    if (onPath(path, instanced)) continue;
     if (!QLxVrnUtils::SceneNodeIsVisible(child)) {
       CollectSketchNodeDef(instanced);
       continue;
@@ -236,7 +244,7 @@ QLxSketchExporter::errTransCode QLxSketchExporter::CollectSketchNodeDef(NHeRef<Q
   if (!node.HasTarget()) return kOk;
   for (const NHeRef<JPxSceneNode>& child : node->GetChildren()) {
     NHeRef<QWxSketchNode> instanced = instancedSketch(child);
-    if (!instanced.HasTarget()) continue;
+    if (!instanced.HasTarget() || IsExportedDefinition(instanced)) continue;
     AddExportedDefinition(instanced);
     if (!instanced->GetChildren().empty()) CollectSketchNodeDef(instanced);
   }

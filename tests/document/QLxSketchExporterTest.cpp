@@ -180,6 +180,21 @@ TEST_F(SketchExport, HiddenInstanceIsSkippedAndItsDefinitionStillPassedOver) {
   EXPECT_EQ(recorder.calls, (Calls{"begin 20 path=1.20 vis=1", "end 20"}));
 }
 
+TEST_F(SketchExport, DefinitionsThatPlaceEachOtherAreWalkedOnce) {
+  QWxSketchNode* a = Sketch2d(top, 10);
+  Line2(a, "a");
+  QWxSketchNode* b = Sketch2d(nullptr, 20);
+  Line2(b, "b");
+  Place(a, a, 11, 1);
+  Place(a, b, 12, 2);
+  Place(b, a, 21, 3);
+  Hide(Place(b, b, 22, 4));
+  Recorder recorder(doc, false, *this);
+  EXPECT_EQ(recorder.Export(), QLxSketchExporter::kOk);
+  EXPECT_EQ(recorder.calls, (Calls{"begin 10 path=1.10 vis=1", "geom2 b node=20 x=2 colour=none vis=1",
+                                   "geom2 a node=10 x=0 colour=none vis=1", "end 10"}));
+}
+
 TEST_F(SketchExport, OnlyConstructionAndCenterlineGeometryIsKeptFromTheHook) {
   QWxSketchNode* s = Sketch2d(top, 20);
   Line2(s, "plain");
