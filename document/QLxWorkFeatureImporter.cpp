@@ -79,10 +79,10 @@ eQLxStatus QLxWorkFeatureImporter::CreateWorkFeatures(WorkFeaturesEntities* enti
   NHeSegment* documentSegment = m_document ? m_document->GetSegment() : nullptr;
   if (auto* part = dynamic_cast<KYxPartDoc*>(m_document)) {
     designSegment = part->GetDCSegment();
-    componentNode = part->GetActivePartNode();
+    componentNode = NHeRef<HVxComponentNode>(NHeRef<JPxGroupNode>(part->GetActivePartNode()));
     if (NHeRef<KNxPart> model = part->GetPart(); model.HasTarget()) fragment = model->GetFragment();
   } else if (auto* assembly = dynamic_cast<HJxAssmDoc*>(m_document)) {
-    componentNode = assembly->GetAssemblyScene();
+    componentNode = NHeRef<HVxComponentNode>(NHeRef<JPxGroupNode>(assembly->GetAssemblyScene()));
     if (NHeRef<KNxComponent> model = assembly->GetComponent(); model.HasTarget()) {
       fragment = model->GetFragment();
       designSegment = model->GetSegment();
@@ -120,7 +120,7 @@ eQLxStatus QLxWorkFeatureImporter::CreateWorkPoint(const NHeRef<KNxFragment>& fr
   const bool assembly = IsAssembly();
   eQLxStatus status = kQLxStatusSuccess;
   for (const QLxWorkPoint& record : *m_points) {
-    NHeRef<KNxPoint3> point(KNxPoint3::Create(designSegment, fragment, record.m_position));
+    NHeRef<KNxPoint3> point(KNxPoint3::Create(designSegment, fragment, {}, record.m_position));
     if (!point.HasTarget()) {
       status = kQLxStatusWorkPointFailed;
       continue;
@@ -141,7 +141,7 @@ eQLxStatus QLxWorkFeatureImporter::CreateWorkPoint(const NHeRef<KNxFragment>& fr
         HVxSceneNodeUtil::MakeNodeUserInvisible(NHeRef<JPxSceneNode>(node), NHeRef<KNxNode>(point));
     }
     if (!assembly) {
-      NHeRef<KNxPoint3> copied(KNxPoint3::Create(designSegment, fragment, record.m_position));
+      NHeRef<KNxPoint3> copied(KNxPoint3::Create(designSegment, fragment, {}, record.m_position));
       designSegment->Create<KNxPointCopyPoint>(fragment, copied, point);
       addToComponent(componentNode, node);
     }
@@ -221,9 +221,9 @@ eQLxStatus QLxWorkFeatureImporter::CreateWorkPlane(const NHeRef<KNxFragment>& fr
       // The plane through its point, normal to the line from there along its normal.
       const HyGePoint3d onPlane = record.m_plane.pointOnPlane();
       NHeSegment* fragmentSegment = fragment->GetSegment();
-      NHeRef<KNxPoint3> start(KNxPoint3::Create(fragmentSegment, fragment, onPlane));
-      NHeRef<KNxPoint3> end(KNxPoint3::Create(fragmentSegment, fragment, onPlane + record.m_plane.normal()));
-      NHeRef<KNxLine3> normal(KNxLine3::Create(fragmentSegment, fragment, start, end));
+      NHeRef<KNxPoint3> start(KNxPoint3::Create(fragmentSegment, fragment, {}, onPlane));
+      NHeRef<KNxPoint3> end(KNxPoint3::Create(fragmentSegment, fragment, {}, onPlane + record.m_plane.normal()));
+      NHeRef<KNxLine3> normal(KNxLine3::Create(fragmentSegment, fragment, start, end, {}));
       designSegment->Create<KNxPointLineNormalPlane>(fragment, start, normal, plane, 0);
       addToComponent(componentNode, node);
     }
@@ -259,8 +259,7 @@ eQLxStatus QLxWorkFeatureImporter::CreateCoordinateSystem(
       continue;
     }
     const NHeRef<KNxUCS> ucs = request->GetUCS();
-    const NHeRef<JPxSceneNode> node =
-        ucs.HasTarget() ? tags->GetScene(NHeRef<NHeIDed>(ucs), HVxUCSNode::kTagType) : NHeRef<JPxSceneNode>();
+    const NHeRef<JPxSceneNode> node(tags->GetScene(NHeRef<NHeIDed>(ucs), HVxUCSNode::kTagType));
     if (!node.HasTarget()) {
       status = kQLxStatusCoordSysFailed;
       continue;
@@ -280,7 +279,7 @@ eQLxStatus QLxWorkFeatureImporter::CreateCoordinateSystem(
             {NHeRef<KNxNode>(ucs->GetZAxis()), HVxWorkaxisNode::kTagType},
             {NHeRef<KNxNode>(ucs->GetOrigin()), HVxWorkpointNode::kTagType}};
         for (const auto& [geometry, tagType] : owned)
-          if (NHeRef<JPxSceneNode> shown = tags->GetScene(NHeRef<NHeIDed>(geometry), tagType); shown.HasTarget())
+          if (NHeRef<JPxSceneNode> shown(tags->GetScene(NHeRef<NHeIDed>(geometry), tagType)); shown.HasTarget())
             HVxSceneNodeUtil::MakeNodeUserInvisible(shown, geometry);
       }
     }

@@ -59,11 +59,10 @@ void QLxWorkFeatureUtilities::GetWorkFeatures(YKxSceneDoc* document, const ZEP::
   std::vector<NHeRef<JPxSceneNode>> candidates;
   NHeRef<KNxNode> stopNode;
   if (auto* assembly = dynamic_cast<HJxAssmDoc*>(document)) {
-    if (NHeRef<HVxComponentNode> scene = assembly->GetAssemblyScene(); scene.HasTarget())
-      candidates = scene->GetChildren();
+    if (JPxGroupNode* scene = assembly->GetAssemblyScene()) candidates = scene->GetChildren();
   } else if (auto* part = dynamic_cast<KYxPartDoc*>(document)) {
-    NHeRef<HVxComponentNode> active = part->GetActivePartNode();
-    if (!active.HasTarget()) return;
+    JPxGroupNode* active = part->GetActivePartNode();
+    if (!active) return;
     candidates = active->GetChildren();
     if (NHeRef<KNxPart> model = part->GetPart(); model.HasTarget()) stopNode = model->GetStopNode();
   }

@@ -24,7 +24,8 @@ const standin::detail::FailurePoint g_fails{"HVxCGUCSRequest", "HVxCGUCSRequest:
 struct Target {
   NHeRef<KNxFragment> fragment;
   NHeSegment* segment = nullptr;
-  NHeRef<HVxComponentNode> node;
+  JPxGroupNode* node = nullptr;
+  NHeRef<KNxComponent> logical;
 };
 
 Target targetOf(YKxSceneDoc* document) {
@@ -37,6 +38,7 @@ Target targetOf(YKxSceneDoc* document) {
     component = assembly->GetComponent();
     target.node = assembly->GetAssemblyScene();
   }
+  if (auto* shown = dynamic_cast<HVxComponentNode*>(target.node)) target.logical = shown->GetLogicalComponent();
   if (component.HasTarget()) {
     target.fragment = NHeRef<KNxFragment>(component->GetFragment());
     target.segment = component->GetSegment();
@@ -46,7 +48,7 @@ Target targetOf(YKxSceneDoc* document) {
 
 template <class Node, class Attribute, class Geometry>
 void show(const Target& target, NHeSegment* segment, const NHeRef<Geometry>& geometry) {
-  Node* node = segment->Create<Node>(target.node->GetLogicalComponent(), geometry);
+  Node* node = segment->Create<Node>(target.logical, geometry);
   node->GetAttributeStack(true)->Push(std::make_unique<Attribute>());
   target.node->AddChild(node);
   JPxSceneTagMap::Get().Add(NHeRef<NHeIDed>(geometry), Node::kTagType, node);
@@ -59,7 +61,7 @@ std::string HVxCGUCSRequest::GetJournalText() const {
 
 ZOxResult HVxCGUCSRequest::_Execute(YKxSceneDoc* document) {
   const Target target = targetOf(document);
-  if (!target.node.HasTarget() || !target.fragment.HasTarget() || !target.segment)
+  if (!target.node || !target.fragment.HasTarget() || !target.segment)
     return ZOX_ERROR_RESULT(HVX_E_NO_COMPONENT_NODE);
   NHeSegment* segment = target.segment;
   NHeSegment* sceneSegment = document->GetSegment();
@@ -77,7 +79,7 @@ ZOxResult HVxCGUCSRequest::_Execute(YKxSceneDoc* document) {
   geometries.x = segment->Create<KNxLine3>(target.fragment, HyGeLineSeg3d(m_origin, m_origin + x));
   geometries.y = segment->Create<KNxLine3>(target.fragment, HyGeLineSeg3d(m_origin, m_origin + y));
   geometries.z = segment->Create<KNxLine3>(target.fragment, HyGeLineSeg3d(m_origin, m_origin + z));
-  geometries.origin = segment->Create<KNxPoint3>(target.fragment, m_origin);
+  geometries.origin = segment->Create<KNxPoint3>(target.fragment, NHeRef<KNxSketch3d>(), m_origin);
   const NHeRef<KNxGeometry3> owned[] = {geometries.xy, geometries.xz, geometries.yz, geometries.x,
                                         geometries.y,  geometries.z,  geometries.origin};
   const wchar_t* const names[] = {L"XY Plane", L"XZ Plane", L"YZ Plane", L"X Axis",
@@ -88,7 +90,7 @@ ZOxResult HVxCGUCSRequest::_Execute(YKxSceneDoc* document) {
   }
   ucs->SetGeometries(geometries);
 
-  auto* ucsNode = sceneSegment->Create<HVxUCSNode>(target.node->GetLogicalComponent(), NHeRef<KNxUCS>(ucs));
+  auto* ucsNode = sceneSegment->Create<HVxUCSNode>(target.logical, NHeRef<KNxUCS>(ucs));
   target.node->AddChild(ucsNode);
   JPxSceneTagMap::Get().Add(NHeRef<NHeIDed>(ucs), HVxUCSNode::kTagType, ucsNode);
   for (const auto& plane : {geometries.xy, geometries.xz, geometries.yz})

@@ -1,8 +1,8 @@
 #pragma once
-// The scene node of a component: the active part node of a part document or
-// the assembly scene node of an assembly. Its children are the scene nodes of
-// the component's features; its logical component is the design-data
-// component it shows.
+// The scene node of a component: an assembly's component occurrence, the
+// active part node of a part document or the assembly scene node. Its
+// children show the component's features; its logical component is the
+// design-data component it shows (empty for a node made without one).
 #include <utility>
 
 #include "platform/jp/JPxGroupNode.h"
@@ -11,6 +11,7 @@
 
 class HVxComponentNode : public JPxGroupNode {
  public:
+  using JPxGroupNode::JPxGroupNode;
   HVxComponentNode(LONG nodeId, NHeRef<KNxComponent> component)
       : JPxGroupNode(nodeId), m_component(std::move(component)) {}
 

@@ -30,7 +30,7 @@ bool HVxWorkFeatureNodeBuild::Place(const char* call, YKxSceneDoc* document, JPx
   standin::detail::Record(std::string(call) + " " + std::to_string(node->GetNodeId()) + " " + (flag ? "1" : "0"));
   JPxSceneTagMap::Get().Add(geometry, tagType, node);
   if (auto* assembly = dynamic_cast<HJxAssmDoc*>(document))
-    if (NHeRef<HVxComponentNode> scene = assembly->GetAssemblyScene(); scene.HasTarget()) scene->AddChild(node);
+    if (JPxGroupNode* scene = assembly->GetAssemblyScene()) scene->AddChild(node);
   return true;
 }
 

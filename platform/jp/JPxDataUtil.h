@@ -1,7 +1,7 @@
 #pragma once
-// The scene library's data helpers: the process's scene tag map.
+// The scene library's data helpers: the process-wide scene tag map.
 #include "platform/jp/JPxSceneTagMap.h"
 
-namespace JPxDataUtil {
-inline JPxSceneTagMap* GetSceneTagMap() { return &JPxSceneTagMap::Get(); }
-}  // namespace JPxDataUtil
+struct JPxDataUtil {
+  static JPxSceneTagMap* GetSceneTagMap() { return &JPxSceneTagMap::Get(); }
+};

@@ -1,7 +1,7 @@
 #pragma once
-// A scene node with child nodes, in the order they were added. It owns none
-// of them: each lives in its own segment, and a deleted child drops out of
-// GetChildren.
+// A scene node with child nodes, in the order added (AddChild; it owns none:
+// they live in their segment). Document tops, sketches and occurrences are
+// group nodes.
 #include <vector>
 
 #include "platform/jp/JPxSceneNode.h"
@@ -11,15 +11,9 @@ class JPxGroupNode : public JPxSceneNode {
  public:
   using JPxSceneNode::JPxSceneNode;
 
-  // Appends the child (a null child is ignored).
+  const std::vector<NHeRef<JPxSceneNode>>& GetChildren() const { return m_children; }
   void AddChild(JPxSceneNode* child) {
     if (child) m_children.emplace_back(child);
-  }
-  std::vector<NHeRef<JPxSceneNode>> GetChildren() const {
-    std::vector<NHeRef<JPxSceneNode>> children;
-    for (const auto& child : m_children)
-      if (child.HasTarget()) children.push_back(child);
-    return children;
   }
 
  private:

@@ -10,6 +10,7 @@ class JPxSceneAttr : public NHeIDed {
     kVisibilityKind = 1,
     kSlicingKind = 2,
     kWorkFeatureKind = 3,
+    kOccGraphicsKind = 10,
   };
 
   explicit JPxSceneAttr(EKind kind) : m_kind(kind) {}

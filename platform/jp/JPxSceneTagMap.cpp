@@ -21,7 +21,3 @@ JPxSceneNode* JPxSceneTagMap::Lookup(const NHeRef<NHeIDed>& object, int tagType)
 void JPxSceneTagMap::Add(const NHeRef<NHeIDed>& object, int tagType, JPxSceneNode* node) {
   m_nodes[{object.GetSerial(), tagType}] = NHeRef<JPxSceneNode>(node);
 }
-
-NHeRef<JPxSceneNode> JPxSceneTagMap::GetScene(const NHeRef<NHeIDed>& object, int nodeType) const {
-  return NHeRef<JPxSceneNode>(Lookup(object, nodeType));
-}

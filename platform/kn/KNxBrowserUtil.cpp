@@ -1,6 +1,7 @@
 #include "platform/kn/KNxBrowserUtil.h"
 
 #include "platform/kn/KNxClientFeature.h"
+#include "platform/kn/KNxFragment.h"
 #include "platform/standin/Controls.h"
 #include "platform/standin/FailurePoint.h"
 
@@ -17,19 +18,17 @@ bool KNxBrowserUtil::MakeBrowserVisible(KNxClientFeature* feature, const std::ws
   return true;
 }
 
-std::vector<NHeRef<KNxNode>> KNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(const NHeRef<KNxFragment>& fragment) {
-  return fragment.HasTarget() ? fragment->GetBrowserNodes() : std::vector<NHeRef<KNxNode>>();
-}
-
 bool KNxBrowserUtil::IsAnyNode1AboveAnyNode2(const NHeRef<KNxNode>& node1, const NHeRef<KNxNode>& node2) {
   if (!node1.HasTarget() || !node2.HasTarget()) return false;
   NHeRef<KNxFragment> fragment = node1->GetFragment();
-  if (!fragment.HasTarget() || node2->GetFragment() != fragment) return false;
-  int first = -1, second = -1, index = 0;
-  for (const auto& node : fragment->GetBrowserNodes()) {
-    if (node == node1) first = index;
-    if (node == node2) second = index;
-    ++index;
+  if (!fragment.HasTarget() || fragment != node2->GetFragment()) return false;
+  for (const NHeRef<KNxNode>& node : fragment->GetBrowserNodes()) {
+    if (node == node1) return node != node2;
+    if (node == node2) return false;
   }
-  return first >= 0 && second >= 0 && first < second;
+  return false;
+}
+
+std::vector<NHeRef<KNxNode>> KNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(const NHeRef<KNxFragment>& fragment) {
+  return fragment.HasTarget() ? fragment->GetBrowserNodes() : std::vector<NHeRef<KNxNode>>();
 }

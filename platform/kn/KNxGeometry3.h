@@ -1,29 +1,35 @@
 #pragma once
-// Design-data geometry of a fragment that the user sees as a feature: a work
-// point, axis or plane (KNxPoint3, KNxLine3, KNxPlane) or a geometry of a user
-// coordinate system. It is a feature-tree node made on a fragment, with a node
-// id the fragment hands out; it joins the fragment's browser when it is marked
-// as work geometry. It carries the host's work and grounded marks, the UCS it
-// belongs to (empty for a feature of its own) and its host definition (the
-// object that defines it, set by the definition when that is made).
-// The kinds are made through their Create functions, which answer null when
-// the segment or the fragment is missing or when a test makes them fail.
+// 3D geometry of a fragment: geometry of a 3D sketch (the sketch it was made
+// for, and whether it is construction geometry), or work geometry the user
+// sees as a feature: a work point, axis or plane (KNxPoint3, KNxLine3,
+// KNxPlane) or a geometry of a user coordinate system. Work geometry carries
+// the host's work mark (MarkAsWorkPoint and its twins; marked geometry joins
+// its fragment's browser once), its grounded mark (grounded until set
+// otherwise), the UCS it belongs to (empty for a feature of its own) and its
+// host definition (the object that defines it, set by the definition when
+// that is made).
 #include <utility>
 
 #include "platform/kn/KNxFragment.h"
-#include "platform/kn/KNxNode.h"
-#include "platform/nhe/NHeRef.h"
+#include "platform/kn/KNxGeometry.h"
 
 class KNxSketch3d;
 class KNxUCS;
 
-class KNxGeometry3 : public KNxNode {
+class KNxGeometry3 : public KNxGeometry {
  public:
-  explicit KNxGeometry3(const NHeRef<KNxFragment>& fragment)
-      : KNxNode(fragment.HasTarget() ? fragment->NewNodeId() : 0) {
-    SetFragment(fragment);
-  }
+  explicit KNxGeometry3(NHeRef<KNxFragment> fragment = {}, NHeRef<KNxSketch3d> sketch = {})
+      : KNxGeometry(std::move(fragment)), m_sketch(std::move(sketch)) {}
 
+  NHeRef<KNxSketch3d> GetSketch3d() const { return m_sketch; }
+  bool IsConstructionFlagUsed() const { return m_construction; }
+  void SetConstruction(bool on) { m_construction = on; }
+
+ private:
+  NHeRef<KNxSketch3d> m_sketch;
+  bool m_construction = false;
+
+ public:
   bool IsWorkGeometry() const { return m_work; }
   NHeRef<KNxSketch3d> GetWorkSketch3d() const { return m_workSketch; }
   bool IsGrounded() const { return m_grounded; }
@@ -34,8 +40,8 @@ class KNxGeometry3 : public KNxNode {
   void SetDefinition(const NHeRef<NHeIDed>& definition) { m_definition = definition; }
 
  protected:
-  // Marks (or unmarks) the geometry as work geometry, of the 3D sketch when one
-  // is given; marked geometry is listed in its fragment's browser once.
+  // Marks (or unmarks) the geometry as work geometry, of the 3D sketch when
+  // one is given.
   void MarkAsWork(bool work, const NHeRef<KNxSketch3d>& sketch) {
     m_work = work;
     m_workSketch = sketch;

@@ -3,6 +3,8 @@
 // which the import-file-object helper gathers what was imported into it.
 // It lists its design bodies in order (AddBody; it owns none of them) and
 // knows its explicit environment's instance node (empty until one is made).
+// Its stop node is the browser node the user rolled the features back to
+// (empty: none); what lies below it is not computed.
 #include <vector>
 
 #include "platform/kn/KNxComponent.h"
@@ -24,8 +26,6 @@ class KNxPart : public KNxComponent {
   std::vector<NHeRef<KNxBody>> m_bodies;
   NHeRef<KNxEEInstanceNode> m_eeInstanceNode;
 
-  // The part's stop node: the browser node below which features are rolled
-  // back (empty: none). The host's end-of-part marker; a test sets it.
  public:
   NHeRef<KNxNode> GetStopNode() const { return m_stopNode; }
   void SetStopNode(const NHeRef<KNxNode>& node) { m_stopNode = node; }

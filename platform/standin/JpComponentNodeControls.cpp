@@ -4,28 +4,19 @@
 #include "platform/yk/HJxAssmDoc.h"
 #include "platform/yk/KYxPartDoc.h"
 
-namespace standin::detail {
-
-struct ComponentNodeAccess {
-  static void SetActivePartNode(KYxPartDoc& document, HVxComponentNode* node) { document.m_activePartNode = node; }
-  static void SetAssemblyScene(HJxAssmDoc& document, HVxComponentNode* node) { document.m_assemblyScene = node; }
-};
-
-}  // namespace standin::detail
-
 namespace standin {
 
 HVxComponentNode* NewActivePartNode(KYxPartDoc* document) {
   if (!document) return nullptr;
   auto* node = document->GetSegment()->Create<HVxComponentNode>(1, NHeRef<KNxComponent>(document->GetPart()));
-  detail::ComponentNodeAccess::SetActivePartNode(*document, node);
+  SetActivePartNode(document, node);
   return node;
 }
 
 HVxComponentNode* NewAssemblyScene(HJxAssmDoc* document) {
   if (!document) return nullptr;
   auto* node = document->GetSegment()->Create<HVxComponentNode>(1, document->GetComponent());
-  detail::ComponentNodeAccess::SetAssemblyScene(*document, node);
+  SetAssemblyScene(document, node);
   return node;
 }
 

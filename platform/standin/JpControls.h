@@ -43,3 +43,16 @@ HVxComponentNode* NewActivePartNode(KYxPartDoc* document);
 HVxComponentNode* NewAssemblyScene(HJxAssmDoc* document);
 
 }  // namespace standin
+
+class JPxGroupNode;
+class KYxPartDoc;
+class HJxAssmDoc;
+
+namespace standin {
+
+// The top scene node of a part (its active part node) or of an assembly
+// (null: none, as after Reset of a new document).
+void SetActivePartNode(KYxPartDoc* document, JPxGroupNode* node);
+void SetAssemblyScene(HJxAssmDoc* document, JPxGroupNode* node);
+
+}  // namespace standin

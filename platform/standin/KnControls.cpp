@@ -1,5 +1,7 @@
 #include "platform/standin/KnControls.h"
 
+#include "platform/kn/KNxAssembly.h"
+
 #include "platform/kn/KNxFileInstance.h"
 
 namespace standin::detail {
@@ -116,4 +118,13 @@ KNxSketch3d* AddImportedSketch(KNxTranslatorCreateIFOHelper* helper, KYxPartDoc*
   return sketch;
 }
 
+}  // namespace standin
+
+namespace standin {
+KNxAssembly* NewDocAssembly(YKxSceneDoc* document) {
+  if (!document) return nullptr;
+  auto* assembly = document->GetSegment()->Create<KNxAssembly>();
+  detail::DocFileAccess::SetComponent(document, assembly);
+  return assembly;
+}
 }  // namespace standin

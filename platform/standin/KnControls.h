@@ -87,3 +87,12 @@ void SetImportedComponentFilePath(KNxAssociativeCollector* collector, KNxCompone
 KNxSketch3d* AddImportedSketch(KNxTranslatorCreateIFOHelper* helper, KYxPartDoc* document, int sketchId);
 
 }  // namespace standin
+
+class KNxAssembly;
+
+namespace standin {
+
+// An assembly made the document's design-data component.
+KNxAssembly* NewDocAssembly(YKxSceneDoc* document);
+
+}  // namespace standin

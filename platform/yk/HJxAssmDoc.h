@@ -1,10 +1,11 @@
 #pragma once
 // A host assembly document (document type 2).
-#include "platform/jp/HVxComponentNode.h"
+#include "platform/jp/JPxGroupNode.h"
+#include "platform/kn/KNxAssembly.h"
 #include "platform/yk/HVxSceneDoc.h"
 
 namespace standin::detail {
-struct ComponentNodeAccess;
+struct DocSceneTopAccess;
 }
 
 class HJxAssmDoc : public HVxSceneDoc {
@@ -19,12 +20,13 @@ class HJxAssmDoc : public HVxSceneDoc {
  private:
   bool m_ignoreDefaultDesignView = false;
 
-  // The assembly's scene node, whose children show the assembly's features
-  // (empty until a test makes one: standin::NewAssemblyScene).
  public:
-  NHeRef<HVxComponentNode> GetAssemblyScene() const { return m_assemblyScene; }
+  // The top scene node of the assembly (null until the test controls give
+  // one) and the document's component as an assembly (empty when it is none).
+  JPxGroupNode* GetAssemblyScene() const { return m_assemblyScene.GetTarget(); }
+  NHeRef<KNxAssembly> GetAssembly() const { return NHeRef<KNxAssembly>(GetComponent()); }
 
  private:
-  friend struct standin::detail::ComponentNodeAccess;
-  NHeRef<HVxComponentNode> m_assemblyScene;
+  friend struct standin::detail::DocSceneTopAccess;
+  NHeRef<JPxGroupNode> m_assemblyScene;
 };

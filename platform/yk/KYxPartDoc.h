@@ -10,7 +10,6 @@
 
 #include "platform/hyge/HyGeVector3d.h"
 #include "platform/kernel/PYxPartition.h"
-#include "platform/jp/HVxComponentNode.h"
 #include "platform/kernel/PYxTypes.h"
 #include "platform/kn/KNxIFOCollector.h"
 #include "platform/kn/KNxPart.h"
@@ -19,10 +18,10 @@
 #include "platform/zox/ZOxGUID.h"
 
 class CString;
+class JPxGroupNode;
 class KNxTranslatorCreateIFOHelper;
-class NHeSegment;
 namespace standin::detail {
-struct ComponentNodeAccess;
+struct DocSceneTopAccess;
 }
 
 class KYxPartDoc : public HVxSceneDoc {
@@ -53,14 +52,14 @@ class KYxPartDoc : public HVxSceneDoc {
   std::unique_ptr<PYxPartition> m_partition;
   int m_bodyNumbers = 0;
 
-  // The scene node of the part being edited (empty until a test makes one:
-  // standin::NewActivePartNode) and the segment that holds the part's design
-  // data (the part's own segment).
  public:
-  NHeRef<HVxComponentNode> GetActivePartNode() const { return m_activePartNode; }
-  NHeSegment* GetDCSegment() const { return m_part.HasTarget() ? m_part->GetSegment() : nullptr; }
+  // The scene node of the part being edited, whose children are the part's
+  // displayed features (null until the test controls give one); the segment
+  // design data is created in (the document's own).
+  JPxGroupNode* GetActivePartNode() const { return m_activePartNode.GetTarget(); }
+  NHeSegment* GetDCSegment() const { return GetSegment(); }
 
  private:
-  friend struct standin::detail::ComponentNodeAccess;
-  NHeRef<HVxComponentNode> m_activePartNode;
+  friend struct standin::detail::DocSceneTopAccess;
+  NHeRef<JPxGroupNode> m_activePartNode;
 };

@@ -31,12 +31,13 @@ struct QLxWorkFeatureImporterTestAccess {
     NHeRef<KNxFragment> fragment(document->GetPart()->GetFragment());
     NHeSegment* design = document->GetDCSegment();
     NHeSegment* scene = document->GetSegment();
+    NHeRef<HVxComponentNode> node(NHeRef<JPxGroupNode>(document->GetActivePartNode()));
     switch (kind) {
-      case 0: return importer.CreateWorkPoint(fragment, document->GetActivePartNode(), design, scene, entities.m_workPoints);
-      case 1: return importer.CreateWorkAxis(fragment, document->GetActivePartNode(), design, scene, entities.m_workAxes);
-      case 2: return importer.CreateWorkPlane(fragment, document->GetActivePartNode(), design, scene, entities.m_workPlanes);
+      case 0: return importer.CreateWorkPoint(fragment, node, design, scene, entities.m_workPoints);
+      case 1: return importer.CreateWorkAxis(fragment, node, design, scene, entities.m_workAxes);
+      case 2: return importer.CreateWorkPlane(fragment, node, design, scene, entities.m_workPlanes);
       default:
-        return importer.CreateCoordinateSystem(fragment, document->GetActivePartNode(), design, scene,
+        return importer.CreateCoordinateSystem(fragment, node, design, scene,
                                                entities.m_coordinateSystems);
     }
   }
@@ -122,10 +123,10 @@ TEST_F(WorkFeatureImport, CreatesEveryKindNamedAgainstTheDocumentsLabels) {
     NHeRef<KNxLine3> axis = entities.m_workAxes.at("a1");
     NHeRef<KNxPlane> plane = entities.m_workPlanes.at("w1");
     NHeRef<KNxUCS> ucs = entities.m_coordinateSystems.at("u1");
-    EXPECT_EQ(point->GetPosition(), HyGePoint3d(1, 2, 3));
+    EXPECT_EQ(point->GetPoint(false), HyGePoint3d(1, 2, 3));
     EXPECT_EQ(axis->GetLineSeg().endPoint(), HyGePoint3d(0, 5, 0));
     EXPECT_EQ(plane->GetPlane(), records.planes[0].m_plane);
-    EXPECT_EQ(ucs->GetOrigin()->GetPosition(), HyGePoint3d(5, 0, 0));
+    EXPECT_EQ(ucs->GetOrigin()->GetPoint(false), HyGePoint3d(5, 0, 0));
     EXPECT_TRUE(ucs->GetXAxis()->GetLineSeg().endPoint().isEqualTo({5, 1, 0}));
 
     // Names: "datum" meets "DATUM"; the plane's "EDGE" meets the axis just made.
@@ -169,13 +170,13 @@ TEST_F(WorkFeatureImport, CreatesEveryKindNamedAgainstTheDocumentsLabels) {
     if (kind == DocKind::kPart) {
       NHeRef<KNxPointCopyPoint> copy(point->GetDefinition());
       ASSERT_TRUE(copy.HasTarget());
-      EXPECT_EQ(copy->GetSource()->GetPosition(), point->GetPosition());
+      EXPECT_EQ(copy->GetSource()->GetPoint(false), point->GetPoint(false));
       NHeRef<KNxLineCopyLine> lineCopy(axis->GetDefinition());
       ASSERT_TRUE(lineCopy.HasTarget());
       EXPECT_EQ(lineCopy->GetSource()->GetLineSeg().endPoint(), HyGePoint3d(0, 5, 0));
       NHeRef<KNxPointLineNormalPlane> normal(plane->GetDefinition());
       ASSERT_TRUE(normal.HasTarget());
-      EXPECT_EQ(normal->GetPoint()->GetPosition(), HyGePoint3d(0, 0, 4));
+      EXPECT_EQ(normal->GetPoint()->GetPoint(false), HyGePoint3d(0, 0, 4));
       EXPECT_EQ(normal->GetLine()->GetLineSeg().endPoint(), HyGePoint3d(0, 0, 5));
       EXPECT_EQ(normal->GetOption(), 0);
       EXPECT_FALSE(standin::JournalHas("HVxWorkpointNode::BuildSceneNode"));
@@ -197,7 +198,7 @@ TEST_F(WorkFeatureImport, ARepeatedIdKeepsTheFirstFeatureInTheMap) {
   ASSERT_EQ(importer.CreateWorkFeatures(&entities), kQLxStatusSuccess);
   ASSERT_EQ(objects.size(), 2u);
   ASSERT_EQ(entities.m_workPoints.size(), 1u);
-  EXPECT_EQ(entities.m_workPoints.at("same")->GetPosition(), HyGePoint3d(1, 0, 0));
+  EXPECT_EQ(entities.m_workPoints.at("same")->GetPoint(false), HyGePoint3d(1, 0, 0));
   EXPECT_EQ(componentNode_->GetChildren().size(), 2u);
 }
 

@@ -118,7 +118,7 @@ TEST_F(WorkFeatureCollection, AnAssemblyOffersTheChildrenOfItsSceneNode) {
   KNxComponent* component = standin::NewDocComponent(assembly);
   HVxComponentNode* scene = standin::NewAssemblyScene(assembly);
   NHeRef<KNxFragment> fragment(component->GetFragment());
-  KNxPoint3* point = Named(KNxPoint3::Create(component->GetSegment(), fragment, HyGePoint3d()), L"Corner");
+  KNxPoint3* point = Named(KNxPoint3::Create(component->GetSegment(), fragment, {}, HyGePoint3d()), L"Corner");
   point->MarkAsWorkPoint(true, {});
   ASSERT_NE(HVxWorkpointNode::BuildSceneNode(component, assembly, point, false), nullptr);
   // The assembly's stop node does not apply.
@@ -226,7 +226,7 @@ TEST_F(WorkFeatureCollection, TheWorkFeatureNameIsTheBrowserLabel) {
   NHeSegment outside;
   KNxFragment* looseFragment = outside.Create<KNxFragment>();
   KNxNode* loose = standin::AddNode(looseFragment, 1, L"Loose");
-  KNxPoint3* unlisted = KNxPoint3::Create(part_->GetDCSegment(), fragment_, HyGePoint3d());
+  KNxPoint3* unlisted = KNxPoint3::Create(part_->GetDCSegment(), fragment_, {}, HyGePoint3d());
   unlisted->SetName(L"Unlisted");
   struct Case {
     const char* title;

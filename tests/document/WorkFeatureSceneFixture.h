@@ -39,7 +39,7 @@ class WorkFeatureSceneFixture : public VrnDocumentFixture {
     axis_ = Named(KNxLine3::Create(part_->GetDCSegment(), fragment_, HyGeLineSeg3d({0, 0, 0}, {1, 0, 0})), L"Axis");
     axis_->MarkAsWorkAxis(true, {});
     axisNode_ = Show<HVxWorkaxisNode>(axis_);
-    point_ = Named(KNxPoint3::Create(part_->GetDCSegment(), fragment_, HyGePoint3d(1, 1, 1)), L"Point");
+    point_ = Named(KNxPoint3::Create(part_->GetDCSegment(), fragment_, {}, HyGePoint3d(1, 1, 1)), L"Point");
     point_->MarkAsWorkPoint(true, {});
     pointNode_ = Show<HVxWorkpointNode>(point_);
     SmartPtr<HVxCGUCSRequest> request(new HVxCGUCSRequest({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, L"Frame"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/jp/HVxComponentNode.h"
 #include "platform/jp/HVxUCSNode.h"
 #include "platform/jp/HVxWorkaxisNode.h"
 #include "platform/jp/HVxWorkplaneNode.h"
@@ -42,11 +43,12 @@ TEST_F(UCSRequestTest, MakesTheSystemFromThreePointsWithItsTaggedNodes) {
   const auto children = active->GetChildren();
   ASSERT_EQ(children.size(), 8u);
   const JPxSceneTagMap& tags = JPxSceneTagMap::Get();
-  EXPECT_EQ(tags.GetScene(NHeRef<NHeIDed>(ucs), HVxUCSNode::kTagType), children[0]);
-  NHeRef<HVxWorkplaneNode> xz(tags.GetScene(NHeRef<NHeIDed>(ucs->GetXZPlane()), HVxWorkplaneNode::kTagType));
+  EXPECT_EQ(NHeRef<JPxSceneNode>(tags.GetScene(NHeRef<NHeIDed>(ucs), HVxUCSNode::kTagType)), children[0]);
+  NHeRef<HVxWorkplaneNode> xz(NHeRef<JPxSceneNode>(tags.GetScene(NHeRef<NHeIDed>(ucs->GetXZPlane()), HVxWorkplaneNode::kTagType)));
   ASSERT_TRUE(xz.HasTarget());
   EXPECT_NE(dynamic_cast<HVxUCSWorkPlaneAttribute*>(xz->FindAttribute()), nullptr);
-  NHeRef<HVxWorkpointNode> origin(tags.GetScene(NHeRef<NHeIDed>(ucs->GetOrigin()), HVxWorkpointNode::kTagType));
+  NHeRef<HVxWorkpointNode> origin(
+      NHeRef<JPxSceneNode>(tags.GetScene(NHeRef<NHeIDed>(ucs->GetOrigin()), HVxWorkpointNode::kTagType)));
   ASSERT_TRUE(origin.HasTarget());
   EXPECT_EQ(children[7], NHeRef<JPxSceneNode>(origin));
 }

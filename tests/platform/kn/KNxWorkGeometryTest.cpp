@@ -29,7 +29,7 @@ class WorkGeometryTest : public ::testing::Test {
 TEST_F(WorkGeometryTest, MadeOnTheFragmentWithFreshNodeIdsAndListedWhenMarked) {
   EXPECT_EQ(fragment->GetContainer(), NHeRef<NHeIDed>(doc->GetPart()));
   KNxNode* listed = standin::AddNode(fragment.GetTarget(), 40, L"Sketch1");
-  KNxPoint3* point = KNxPoint3::Create(doc->GetDCSegment(), fragment, HyGePoint3d(1, 2, 3));
+  KNxPoint3* point = KNxPoint3::Create(doc->GetDCSegment(), fragment, {}, HyGePoint3d(1, 2, 3));
   KNxLine3* line = KNxLine3::Create(doc->GetDCSegment(), fragment, HyGeLineSeg3d({0, 0, 0}, {1, 0, 0}));
   ASSERT_NE(point, nullptr);
   ASSERT_NE(line, nullptr);
