@@ -40,7 +40,8 @@ class QLxWorkFeatureImporter {
   virtual ~QLxWorkFeatureImporter();
 
   // 0 when every feature was created (also when there is nothing to create),
-  // 5 when any failed or the document is neither a part nor an assembly.
+  // 5 when any failed, the document is neither a part nor an assembly, or no
+  // entity map is given (then nothing is created).
   eQLxStatus CreateWorkFeatures(WorkFeaturesEntities* entities);
 
  private:
