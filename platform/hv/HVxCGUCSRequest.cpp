@@ -48,7 +48,8 @@ Target targetOf(YKxSceneDoc* document) {
 
 template <class Node, class Attribute, class Geometry>
 void show(const Target& target, NHeSegment* segment, const NHeRef<Geometry>& geometry) {
-  Node* node = segment->Create<Node>(target.logical, geometry);
+  Node* node =
+      segment->Create<Node>(static_cast<LONG>(geometry->GetNodeId()), target.logical, NHeRef<KNxNode>(geometry));
   node->GetAttributeStack(true)->Push(std::make_unique<Attribute>());
   target.node->AddChild(node);
   JPxSceneTagMap::Get().Add(NHeRef<NHeIDed>(geometry), Node::kTagType, node);

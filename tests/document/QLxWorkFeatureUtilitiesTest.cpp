@@ -173,18 +173,15 @@ TEST_F(WorkFeatureCollection, IdsAndLabelsForEachKind) {
     std::function<bool(ZEP::UTF8String&, ZEP::UTF16String&)> call;
     const NHeRef<KNxNode> geometry;
   };
+  // The overload for the node's kind, with parent id "Top".
+  const auto idOf = [](auto node) {
+    return [node](ZEP::UTF8String& id, ZEP::UTF16String& label) { return GetObjectIdAndLabel(node, "Top", id, label); };
+  };
   const Case cases[] = {
-      {"UCS", [&](auto& id, auto& label) { return GetObjectIdAndLabel(NHeRef<HVxUCSNode>(ucsNode_), "Top", id, label); },
-       NHeRef<KNxNode>(ucs_)},
-      {"Workaxis",
-       [&](auto& id, auto& label) { return GetObjectIdAndLabel(NHeRef<HVxWorkaxisNode>(axisNode_), "Top", id, label); },
-       NHeRef<KNxNode>(axis_)},
-      {"Workplane",
-       [&](auto& id, auto& label) { return GetObjectIdAndLabel(NHeRef<HVxWorkplaneNode>(planeNode_), "Top", id, label); },
-       NHeRef<KNxNode>(plane_)},
-      {"Workpoint",
-       [&](auto& id, auto& label) { return GetObjectIdAndLabel(NHeRef<HVxWorkpointNode>(pointNode_), "Top", id, label); },
-       NHeRef<KNxNode>(point_)},
+      {"UCS", idOf(NHeRef<HVxUCSNode>(ucsNode_)), NHeRef<KNxNode>(ucs_)},
+      {"Workaxis", idOf(NHeRef<HVxWorkaxisNode>(axisNode_)), NHeRef<KNxNode>(axis_)},
+      {"Workplane", idOf(NHeRef<HVxWorkplaneNode>(planeNode_)), NHeRef<KNxNode>(plane_)},
+      {"Workpoint", idOf(NHeRef<HVxWorkpointNode>(pointNode_)), NHeRef<KNxNode>(point_)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
@@ -198,20 +195,11 @@ TEST_F(WorkFeatureCollection, IdsAndLabelsForEachKind) {
   // No node, or a node without geometry: false, the outputs as they were.
   NHeSegment* segment = part_->GetSegment();
   const std::function<bool(ZEP::UTF8String&, ZEP::UTF16String&)> refused[] = {
-      [&](auto& id, auto& label) { return GetObjectIdAndLabel(NHeRef<HVxUCSNode>(), "Top", id, label); },
-      [&](auto& id, auto& label) {
-        auto* node = segment->Create<HVxUCSNode>(1, NHeRef<KNxComponent>(), NHeRef<KNxNode>());
-        return GetObjectIdAndLabel(NHeRef<HVxUCSNode>(node), "Top", id, label);
-      },
-      [&](auto& id, auto& label) {
-        auto* node = segment->Create<HVxWorkaxisNode>(1, NHeRef<KNxComponent>(), NHeRef<KNxNode>());
-        return GetObjectIdAndLabel(NHeRef<HVxWorkaxisNode>(node), "Top", id, label);
-      },
-      [&](auto& id, auto& label) { return GetObjectIdAndLabel(NHeRef<HVxWorkplaneNode>(), "Top", id, label); },
-      [&](auto& id, auto& label) {
-        auto* node = segment->Create<HVxWorkpointNode>(1, NHeRef<KNxComponent>(), NHeRef<KNxNode>());
-        return GetObjectIdAndLabel(NHeRef<HVxWorkpointNode>(node), "Top", id, label);
-      },
+      idOf(NHeRef<HVxUCSNode>()),
+      idOf(NHeRef<HVxUCSNode>(segment->Create<HVxUCSNode>(1, NHeRef<KNxComponent>(), NHeRef<KNxNode>()))),
+      idOf(NHeRef<HVxWorkaxisNode>(segment->Create<HVxWorkaxisNode>(1, NHeRef<KNxComponent>(), NHeRef<KNxNode>()))),
+      idOf(NHeRef<HVxWorkplaneNode>()),
+      idOf(NHeRef<HVxWorkpointNode>(segment->Create<HVxWorkpointNode>(1, NHeRef<KNxComponent>(), NHeRef<KNxNode>()))),
   };
   for (const auto& call : refused) {
     ZEP::UTF8String id("kept");
