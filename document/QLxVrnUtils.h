@@ -41,6 +41,11 @@ class HJxAssmDoc;
 class KNxAssembly;
 class KNxComponent;
 class KNxComponentInstance;
+class HyGeCurve3d;
+class KNxCurve3;
+class KNxPoint3;
+class KNxSketch3d;
+struct HVxLinePropertiesData;
 class ConverterToQBLBody;
 class KNxBody;
 class KNxFragment;
@@ -449,4 +454,38 @@ class QLxVrnUtils {
                                YKxRenderingStyle*& style, bool activeView);
   // The edge's marking style; true when it has one.
   static bool GetMarkEdgeColor(EDGE* edge, NHeRef<KNxMarkingStyle>& style);
+  // --- sketches -------------------------------------------------------------------
+  // 3D sketches built in a part from the geometry library's curves and points;
+  // the curves stay the caller's. Piece by piece: CreateSketch, then
+  // AddCurvesIntoSketch and AddPointIntoSketch as often as needed, then
+  // FinalizeSketch; AddCurvesIntoPart and AddPointDataIntoPart do it all in one
+  // call. Every change goes through a host request; a failed request ends the
+  // call and what was made before stays. Registering gathers the sketch for
+  // the part's import-file object.
+  static void AddCurvesIntoPart(KYxPartDoc*& document, const std::vector<HyGeCurve3d*>& curves,
+                                bool registerSketch);
+  // Points, curves, uses, centres and coincidence constraints, by curve kind
+  // (line segment, circular arc, elliptic arc, NURBS curve; other kinds add
+  // nothing); the line properties (null: none) go to what was made.
+  static void AddCurvesIntoSketch(KYxPartDoc*& document, std::vector<HyGeCurve3d*> curves,
+                                  NHeRef<KNxSketch3d> sketch, HVxLinePropertiesData* lineProperties);
+  // Imports the points into a new sketch and empties the list; a failed new
+  // sketch leaves the list as it is.
+  static void AddPointDataIntoPart(KYxPartDoc*& document, std::vector<HyGePoint3d>& points);
+  static void AddPointIntoSketch(KYxPartDoc*& document, const HyGePoint3d& point, NHeRef<KNxSketch3d> sketch,
+                                 HVxLinePropertiesData* lineProperties);
+  // A new sketch in the document's part; empty when the request fails.
+  static NHeRef<KNxSketch3d> CreateSketch(KYxPartDoc*& document, const std::wstring& name);
+  static void FinalizeSketch(KYxPartDoc*& document, NHeRef<KNxSketch3d> sketch, bool registerSketch, bool visible);
+  // Takes the wires gathered for the document's part into its first gathered
+  // sketch (a new, registered one when there is none); true when there was
+  // nothing to do or every request passed, false (the requests' messages
+  // aborted) at the first that failed.
+  static bool PromoteHelperWiresIntoSketch3d(KYxPartDoc* document);
+  // The step of AddCurvesIntoSketch that ties a point to a curve: a new
+  // coincidence (concentric: a concentric constraint) of the point and the
+  // curve in the point's sketch, unless a coincidence of the point already
+  // names the curve among its first two geometries.
+  static void AddSketch3dPointConstraints(const NHeRef<KNxPoint3>& point, const NHeRef<KNxCurve3>& curve,
+                                          bool concentric);
 };

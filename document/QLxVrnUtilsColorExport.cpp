@@ -32,7 +32,7 @@ constexpr ULONG kPartColorVisitMask = 128;
 constexpr ULONG kPartColorModifierType = 2048;
 
 template <class T>
-NHeRef<T> firstChildOf(const JPxSceneGroupNode& node) {
+NHeRef<T> firstChildOf(const JPxGroupNode& node) {
   for (const NHeRef<JPxSceneNode>& child : node.GetChildren())
     if (NHeRef<T> typed(child); typed.HasTarget()) return typed;
   return {};

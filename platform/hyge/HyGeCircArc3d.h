@@ -1,8 +1,12 @@
 #pragma once
 // A 3D circular arc: centre, plane normal, reference direction (angle 0),
 // radius, and start and end angles in radians measured from the reference
-// direction about the normal. A full circle runs from 0 to 2 pi.
+// direction about the normal. A full circle runs from 0 to 2 pi; the ends are
+// computed from the angles.
+#include <cmath>
+
 #include "platform/hyge/HyGeCurve3d.h"
+#include "platform/hyge/HyGeSweep.h"
 #include "platform/hyge/HyGeVector3d.h"
 
 class HyGeCircArc3d : public HyGeCurve3d {
@@ -18,7 +22,20 @@ class HyGeCircArc3d : public HyGeCurve3d {
   double startAng() const { return m_start; }
   double endAng() const { return m_end; }
 
+  bool isKindOf(int kind) const override { return kind == HyGe::kCircArc3d; }
+  HyGePoint3d startPoint() const override { return pointAt(m_start); }
+  HyGePoint3d endPoint() const override { return pointAt(m_end); }
+  bool isClosed(const HyGeTol& tol = HyGeContext::gTol) const override {
+    return HyGeSweep::IsFullTurn(m_start, m_end, tol.equalVector) || HyGeCurve3d::isClosed(tol);
+  }
+
  private:
+  HyGePoint3d pointAt(double angle) const {
+    const HyGeVector3d x = m_refVec.normal();
+    const HyGeVector3d y = m_normal.normal().crossProduct(x);
+    return m_center + x * (m_radius * std::cos(angle)) + y * (m_radius * std::sin(angle));
+  }
+
   HyGePoint3d m_center;
   HyGeVector3d m_normal;
   HyGeVector3d m_refVec;

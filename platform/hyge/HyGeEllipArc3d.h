@@ -1,7 +1,11 @@
 #pragma once
 // A 3D elliptic arc: centre, major and minor axis directions, their radii, and
-// start and end parameter angles in radians (0 on the major axis).
+// start and end parameter angles in radians (0 on the major axis). The ends are
+// computed from the angles.
+#include <cmath>
+
 #include "platform/hyge/HyGeCurve3d.h"
+#include "platform/hyge/HyGeSweep.h"
 #include "platform/hyge/HyGeVector3d.h"
 
 class HyGeEllipArc3d : public HyGeCurve3d {
@@ -19,7 +23,19 @@ class HyGeEllipArc3d : public HyGeCurve3d {
   double startAng() const { return m_start; }
   double endAng() const { return m_end; }
 
+  bool isKindOf(int kind) const override { return kind == HyGe::kEllipArc3d; }
+  HyGePoint3d startPoint() const override { return pointAt(m_start); }
+  HyGePoint3d endPoint() const override { return pointAt(m_end); }
+  bool isClosed(const HyGeTol& tol = HyGeContext::gTol) const override {
+    return HyGeSweep::IsFullTurn(m_start, m_end, tol.equalVector) || HyGeCurve3d::isClosed(tol);
+  }
+
  private:
+  HyGePoint3d pointAt(double angle) const {
+    return m_center + m_major.normal() * (m_majorRadius * std::cos(angle)) +
+           m_minor.normal() * (m_minorRadius * std::sin(angle));
+  }
+
   HyGePoint3d m_center;
   HyGeVector3d m_major;
   HyGeVector3d m_minor;

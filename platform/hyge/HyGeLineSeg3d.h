@@ -7,8 +7,9 @@ class HyGeLineSeg3d : public HyGeCurve3d {
  public:
   HyGeLineSeg3d(const HyGePoint3d& start, const HyGePoint3d& end) : m_start(start), m_end(end) {}
 
-  const HyGePoint3d& startPoint() const { return m_start; }
-  const HyGePoint3d& endPoint() const { return m_end; }
+  bool isKindOf(int kind) const override { return kind == HyGe::kLineSeg3d; }
+  HyGePoint3d startPoint() const override { return m_start; }
+  HyGePoint3d endPoint() const override { return m_end; }
 
  private:
   HyGePoint3d m_start;

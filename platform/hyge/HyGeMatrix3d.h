@@ -15,8 +15,30 @@ class HyGeMatrix3d {
 
   double operator()(int row, int column) const { return m_entry[row][column]; }
   double& operator()(int row, int column) { return m_entry[row][column]; }
-  // Entry by entry, exactly.
-  friend bool operator==(const HyGeMatrix3d&, const HyGeMatrix3d&) = default;
+  // The product this * other: other's transform first, then this one.
+  HyGeMatrix3d operator*(const HyGeMatrix3d& other) const {
+    HyGeMatrix3d out;
+    for (int row = 0; row < 4; ++row)
+      for (int column = 0; column < 4; ++column) {
+        double sum = 0.0;
+        for (int k = 0; k < 4; ++k) sum += m_entry[row][k] * other.m_entry[k][column];
+        out.m_entry[row][column] = sum;
+      }
+    return out;
+  }
+  static HyGeMatrix3d translation(double x, double y, double z) {
+    HyGeMatrix3d out;
+    out(0, 3) = x;
+    out(1, 3) = y;
+    out(2, 3) = z;
+    return out;
+  }
+  friend bool operator==(const HyGeMatrix3d& a, const HyGeMatrix3d& b) {
+    for (int row = 0; row < 4; ++row)
+      for (int column = 0; column < 4; ++column)
+        if (a.m_entry[row][column] != b.m_entry[row][column]) return false;
+    return true;
+  }
 
  private:
   double m_entry[4][4];

@@ -1,11 +1,14 @@
 #pragma once
 // A 3D NURBS curve: degree, knot vector, control points and weights (empty
-// weights: a non-rational curve). The library only carries it; nothing here
-// evaluates it.
+// weights: a non-rational curve). Its ends are evaluated at the ends of the
+// parameter range (knots[degree] and knots[number of points]); a knot vector
+// that does not fit the points gives the first control point for both.
+#include <array>
 #include <utility>
 #include <vector>
 
 #include "platform/hyge/HyGeCurve3d.h"
+#include "platform/hyge/HyGeNurbs.h"
 #include "platform/hyge/HyGeVector3d.h"
 
 class HyGeNurbCurve3d : public HyGeCurve3d {
@@ -18,6 +21,17 @@ class HyGeNurbCurve3d : public HyGeCurve3d {
   const std::vector<double>& knots() const { return m_knots; }
   const std::vector<HyGePoint3d>& controlPoints() const { return m_points; }
   const std::vector<double>& weights() const { return m_weights; }
+
+  bool isKindOf(int kind) const override { return kind == HyGe::kNurbCurve3d; }
+  HyGePoint3d startPoint() const override { return evalPoint(HyGeNurbs::StartParam(m_degree, m_knots)); }
+  HyGePoint3d endPoint() const override { return evalPoint(HyGeNurbs::EndParam(m_knots, m_points.size())); }
+  HyGePoint3d evalPoint(double u) const {
+    std::vector<std::array<double, 3>> points;
+    points.reserve(m_points.size());
+    for (const HyGePoint3d& p : m_points) points.push_back({p.x, p.y, p.z});
+    const auto at = HyGeNurbs::Evaluate<3>(m_degree, m_knots, points, m_weights, u);
+    return {at[0], at[1], at[2]};
+  }
 
  private:
   int m_degree;

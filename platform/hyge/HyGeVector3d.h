@@ -3,6 +3,8 @@
 // that lengths are compared with. Plain values.
 #include <cmath>
 
+#include "platform/hyge/HyGeMatrix3d.h"
+
 // Lengths below the tolerance count as zero. Two vectors (two points) are
 // equal when their difference (their distance) is at most equalVector
 // (equalPoint).
@@ -63,6 +65,16 @@ class HyGePoint3d {
     return distanceTo(p) <= tol.equalPoint;
   }
   friend constexpr bool operator==(const HyGePoint3d&, const HyGePoint3d&) = default;
+  // Maps the point through the transform (M * (p, 1)) in place.
+  HyGePoint3d& transformBy(const HyGeMatrix3d& m) {
+    const double p[3] = {x, y, z};
+    double q[3];
+    for (int row = 0; row < 3; ++row) q[row] = m(row, 0) * p[0] + m(row, 1) * p[1] + m(row, 2) * p[2] + m(row, 3);
+    x = q[0];
+    y = q[1];
+    z = q[2];
+    return *this;
+  }
 
   double x = 0.0, y = 0.0, z = 0.0;
 };

@@ -30,6 +30,8 @@ class JPxAttributeStack {
     return found;
   }
   std::size_t GetCount() const { return m_attributes.size(); }
+  // Every attribute, oldest first.
+  const std::vector<std::unique_ptr<JPxSceneAttr>>& GetStack() const { return m_attributes; }
 
  private:
   std::vector<std::unique_ptr<JPxSceneAttr>> m_attributes;  // oldest first

@@ -17,7 +17,7 @@ class JPxDisplayList : public JPxDisplayListItem {
   // (GetAddFlags). A null item is refused (false).
   bool Add(JPxDisplayListItem* item, int flag);
   const std::vector<int>& GetAddFlags() const { return m_addFlags; }
-  const std::vector<JPxDisplayListItem*>& GetItems() const { return m_items; }
+  const std::vector<JPxDisplayListItem*>& GetItemList() const { return m_items; }
 
  private:
   std::vector<JPxDisplayListItem*> m_items;

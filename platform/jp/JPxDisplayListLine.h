@@ -10,8 +10,8 @@ class JPxDisplayListLine : public JPxDisplayListItem {
   JPxDisplayListLine(JPxDisplayListItem* parent, const HyGePoint3d& start, const HyGePoint3d& end)
       : JPxDisplayListItem(parent), m_start(start), m_end(end) {}
 
-  const HyGePoint3d& GetStart() const { return m_start; }
-  const HyGePoint3d& GetEnd() const { return m_end; }
+  const HyGePoint3d& GetStartPt() const { return m_start; }
+  const HyGePoint3d& GetEndPt() const { return m_end; }
 
  private:
   HyGePoint3d m_start;

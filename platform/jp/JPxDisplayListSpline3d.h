@@ -8,7 +8,7 @@ class JPxDisplayListSpline3d : public JPxDisplayListItem {
   JPxDisplayListSpline3d(JPxDisplayListItem* parent, const HyGeNurbCurve3d& curve)
       : JPxDisplayListItem(parent), m_curve(curve) {}
 
-  const HyGeNurbCurve3d& GetCurve() const { return m_curve; }
+  const HyGeNurbCurve3d& GetSpline() const { return m_curve; }
 
  private:
   HyGeNurbCurve3d m_curve;

@@ -3,11 +3,11 @@
 // under kJPxMeshFeatureTag: its children are the body nodes that show its mesh
 // (JPxMeshBodyNode; one for a mesh the mesh requests made), in the node's
 // segment.
-#include "platform/jp/JPxSceneGroupNode.h"
+#include "platform/jp/JPxGroupNode.h"
 
 inline constexpr int kJPxMeshFeatureTag = 22;
 
-class JPxMeshFeatureNode : public JPxSceneGroupNode {
+class JPxMeshFeatureNode : public JPxGroupNode {
  public:
-  using JPxSceneGroupNode::JPxSceneGroupNode;
+  using JPxGroupNode::JPxGroupNode;
 };

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/jp/JPxSceneGroupNode.h"
+#include "platform/jp/JPxGroupNode.h"
 
 class CString;
 
 inline constexpr int kJPxMeshGroupTag = 21;
 
-class JPxMeshGroupNode : public JPxSceneGroupNode {
+class JPxMeshGroupNode : public JPxGroupNode {
  public:
-  using JPxSceneGroupNode::JPxSceneGroupNode;
+  using JPxGroupNode::JPxGroupNode;
 
   int PushTextureImage(const CString& path);
   const std::vector<std::wstring>& GetTextureImages() const { return m_images; }

@@ -12,6 +12,7 @@ class JPxSceneAttr : public NHeIDed {
     kWorkFeatureKind = 3,
     kFaceColorKind = 4,
     kConstrainedSurfaceVisibilityKind = 5,
+    kOccGraphicsKind = 10,
   };
 
   explicit JPxSceneAttr(EKind kind) : m_kind(kind) {}

@@ -4,8 +4,12 @@
 // optionally, an attribute stack (visibility, slicing, the work feature shown).
 // Made in the segment that owns it (segment->Create<JPxSceneNode>(nodeId));
 // each kind of node is a class of its own deriving from this one.
+// Its local transform (identity until set) maps its own space into its
+// parent's; the transform query's argument is the host's and does not change
+// the answer.
 #include <memory>
 
+#include "platform/hyge/HyGeMatrix3d.h"
 #include "platform/jp/JPxAttributeStack.h"
 #include "platform/nhe/NHeIDed.h"
 #include "platform/win/WinTypes.h"
@@ -29,4 +33,11 @@ class JPxSceneNode : public NHeIDed {
   LONG m_nodeId;
   int m_updates = 0;
   std::unique_ptr<JPxAttributeStack> m_attributes;
+
+ public:
+  const HyGeMatrix3d& GetTransform(int /*which*/) const { return m_transform; }
+  void SetTransform(const HyGeMatrix3d& transform) { m_transform = transform; }
+
+ private:
+  HyGeMatrix3d m_transform;
 };

@@ -21,6 +21,8 @@ class JPxSceneTagMap {
   JPxSceneNode* Lookup(const NHeRef<NHeIDed>& object, int tagType) const;
   void Add(const NHeRef<NHeIDed>& object, int tagType, JPxSceneNode* node);
   void Clear() { m_nodes.clear(); }
+  // The host's name for the lookup: the node of the object for the node (tag) type.
+  JPxSceneNode* GetScene(const NHeRef<NHeIDed>& object, int nodeType) const { return Lookup(object, nodeType); }
 
  private:
   JPxSceneTagMap() = default;

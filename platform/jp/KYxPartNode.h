@@ -4,9 +4,9 @@
 // a part's scene path in an assembly. Its children are the part's displayed
 // objects (mesh groups among them); its attribute stack carries the part's
 // finishes (KYxFaceColorAttr).
-#include "platform/jp/JPxSceneGroupNode.h"
+#include "platform/jp/HVxComponentNode.h"
 
-class KYxPartNode : public JPxSceneGroupNode {
+class KYxPartNode : public HVxComponentNode {
  public:
-  using JPxSceneGroupNode::JPxSceneGroupNode;
+  using HVxComponentNode::HVxComponentNode;
 };

@@ -46,3 +46,7 @@ bool KNxBrowserUtil::IsAnyNode1AboveAnyNode2(const NHeRef<KNxNode>& node1, const
   return fragment->GetBrowserPosition(node1, position1) && fragment->GetBrowserPosition(node2, position2) &&
          position1 < position2;
 }
+
+std::vector<NHeRef<KNxNode>> KNxBrowserUtil::GetAllBrowserNodesInOrderNoDups(const NHeRef<KNxFragment>& fragment) {
+  return fragment.HasTarget() ? fragment->GetBrowserNodes() : std::vector<NHeRef<KNxNode>>();
+}

@@ -7,13 +7,20 @@
 // level with each user folder (KNxUserFolder) replaced by what it holds;
 // IsAnyNode1AboveAnyNode2 compares browser positions (KNxFragment), false for
 // nodes of different fragments or of none.
+// GetAllBrowserNodesInOrderNoDups gives a fragment's browser nodes in browser
+// order, each once (none for an empty fragment).
 #include <string>
+#include <vector>
+
+#include "platform/nhe/NHeRef.h"
 
 #include "platform/kn/KNxNodes.h"
 
 class KNxClientFeature;
 class KNxFragment;
 class NHeIDed;
+class KNxFragment;
+class KNxNode;
 
 struct KNxBrowserUtil {
   static bool MakeBrowserVisible(KNxClientFeature* feature, const std::wstring& name, NHeIDed* object,
@@ -23,4 +30,5 @@ struct KNxBrowserUtil {
     static void GetTopLevelBrowserNodes(const KNxFragment* fragment, int inclusionMode, KNxNodes& nodes);
   };
   static bool IsAnyNode1AboveAnyNode2(const NHeRef<KNxNode>& node1, const NHeRef<KNxNode>& node2);
+  static std::vector<NHeRef<KNxNode>> GetAllBrowserNodesInOrderNoDups(const NHeRef<KNxFragment>& fragment);
 };

@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
+
 void KNxFragment::AddBrowserNode(KNxNode* node) {
   if (!node) return;
   m_listed.emplace_back(node);
@@ -39,4 +42,31 @@ std::vector<NHeRef<KNxNode>> KNxFragment::GetBrowserNodes() const {
   for (const auto& node : m_listed)
     if (node.HasTarget() && seen.insert(node.GetSerial()).second) nodes.push_back(node);
   return nodes;
+}
+
+namespace {
+const standin::detail::FailurePoint g_failsSuccessors("KNxFragment::GetImmediateKindOfSuccessors");
+}  // namespace
+
+void KNxFragment::AddSuccessor(const KNxObject* from, KNxObject* to) {
+  if (!from || !to) return;
+  m_successors[from->GetSerial()].emplace_back(to);
+}
+
+bool KNxFragment::ImmediateSuccessors(const KNxObject* of, const KNxObjectFilter* filter,
+                                      std::vector<NHeRef<KNxObject>>& out, const char* failureName) const {
+  if (!of || of->GetFragment().GetTarget() != this) return false;
+  if (failureName && standin::detail::ShouldFail(failureName)) return false;
+  auto it = m_successors.find(of->GetSerial());
+  if (it == m_successors.end()) return true;
+  for (const NHeRef<KNxObject>& successor : it->second)
+    if (successor.HasTarget() && (!filter || filter->Accept(*successor))) out.push_back(successor);
+  return true;
+}
+
+ULONG KNxFragment::NewNodeId() {
+  for (const auto* list : {&m_listed, &m_members})
+    for (const auto& node : *list)
+      if (node.HasTarget() && node->GetNodeId() > m_lastNodeId) m_lastNodeId = node->GetNodeId();
+  return ++m_lastNodeId;
 }

@@ -8,11 +8,21 @@
 // pattern's) belong to it as members (AddMember). Every node listed or added
 // takes the next browser position; GetNode finds one by node id (listed first,
 // then members). Owns nothing: the nodes live in their segment.
+// It also keeps the successor graph of its objects (AddSuccessor: `to` depends
+// on `from`). GetImmediateKindOfSuccessors fills the set with the direct
+// successors that are of the kind (the class or one deriving from it) and pass
+// the filter, in the order added, and answers 1; it answers 0, the set left
+// alone, for a null object or one of another fragment, and fails (0) as
+// "KNxFragment::GetImmediateKindOfSuccessors". IsTypeSuccessor answers whether
+// a direct successor of the object is of the kind and passes the filter.
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/kn/KNxNode.h"
+#include "platform/kn/KNxObject.h"
+#include "platform/kn/KNxObjectFilter.h"
 #include "platform/nhe/NHeIDed.h"
 #include "platform/nhe/NHeRef.h"
 
@@ -25,6 +35,29 @@ class KNxFragment : public NHeIDed {
   // Lists the node (again, when it is listed already) and makes this its fragment.
   void AddBrowserNode(KNxNode* node);
   std::vector<NHeRef<KNxNode>> GetBrowserNodes() const;
+  // A node id for a node made on the fragment: above every id handed out or
+  // listed so far.
+  ULONG NewNodeId();
+
+  void AddSuccessor(const KNxObject* from, KNxObject* to);
+  // The flag is the host's query option; the stand-in's answer does not depend on it.
+  template <class Kind>
+  int GetImmediateKindOfSuccessors(const KNxObject* of, std::vector<NHeRef<KNxObject>>& set,
+                                   const KNxObjectFilter* filter, bool /*flag*/) const {
+    std::vector<NHeRef<KNxObject>> all;
+    if (!ImmediateSuccessors(of, filter, all, "KNxFragment::GetImmediateKindOfSuccessors")) return 0;
+    for (const NHeRef<KNxObject>& successor : all)
+      if (dynamic_cast<const Kind*>(successor.GetTarget())) set.push_back(successor);
+    return 1;
+  }
+  template <class Kind>
+  bool IsTypeSuccessor(const KNxObject* of, const KNxObjectFilter* filter) const {
+    std::vector<NHeRef<KNxObject>> all;
+    if (!ImmediateSuccessors(of, filter, all, nullptr)) return false;
+    for (const NHeRef<KNxObject>& successor : all)
+      if (dynamic_cast<const Kind*>(successor.GetTarget())) return true;
+    return false;
+  }
 
   void AddMember(KNxNode* node);
   NHeRef<KNxNode> GetNode(ULONG nodeId, bool includeDeleted) const;
@@ -34,6 +67,12 @@ class KNxFragment : public NHeIDed {
  private:
   void Place(KNxNode* node);
 
+  // False for a null object, one of another fragment, or when `failureName` is asked to fail.
+  bool ImmediateSuccessors(const KNxObject* of, const KNxObjectFilter* filter, std::vector<NHeRef<KNxObject>>& out,
+                           const char* failureName) const;
+
+  std::unordered_map<std::uint64_t, std::vector<NHeRef<KNxObject>>> m_successors;
+  ULONG m_lastNodeId = 0;
   NHeRef<NHeIDed> m_container;
   std::vector<NHeRef<KNxNode>> m_listed;
   std::vector<NHeRef<KNxNode>> m_members;

@@ -3,6 +3,8 @@
 // which the import-file-object helper gathers what was imported into it.
 // It lists its design bodies in order (AddBody; it owns none of them) and
 // knows its explicit environment's instance node (empty until one is made).
+// Its stop node is the browser node the user rolled the features back to
+// (empty: none); what lies below it is not computed.
 #include <vector>
 
 #include "platform/kn/KNxComponent.h"
@@ -38,4 +40,11 @@ class KNxPart : public KNxComponent {
   NHeRef<KNxEEInstanceNode> m_eeInstanceNode;
   std::vector<NHeRef<KNxMeshFolder>> m_meshFolders;
   NHeRef<KNxFragment> m_meshFragment;
+
+ public:
+  NHeRef<KNxNode> GetStopNode() const { return m_stopNode; }
+  void SetStopNode(const NHeRef<KNxNode>& node) { m_stopNode = node; }
+
+ private:
+  NHeRef<KNxNode> m_stopNode;
 };

@@ -29,6 +29,14 @@ class KNxTranslatorCreateIFOHelper {
   // The info node of the part, made empty when the part has none yet.
   KNxIFOInfoNode& GetInfoNode(const NHeRef<KNxPart>& part) { return m_infoList[part]; }
   void ClearInfoList() { m_infoList.clear(); }
+  // Gathers the sketch for the part (once; an empty sketch is not gathered).
+  void AddSketch3d(const NHeRef<KNxPart>& part, const NHeRef<KNxSketch3d>& sketch) {
+    if (!sketch.HasTarget()) return;
+    auto& sketches = m_infoList[part].sketches;
+    for (const NHeRef<KNxSketch3d>& known : sketches)
+      if (known == sketch) return;
+    sketches.push_back(sketch);
+  }
 
   void SetPartDocWithIFO(const NHeRef<KNxPart>& part) { m_partWithIFO = part; }
   const NHeRef<KNxPart>& GetPartDocWithIFO() const { return m_partWithIFO; }

@@ -1,5 +1,9 @@
 #include "platform/standin/JpControls.h"
 
+#include "platform/jp/JPxGroupNode.h"
+#include "platform/yk/HJxAssmDoc.h"
+#include "platform/yk/KYxPartDoc.h"
+
 #include "platform/jp/JPxSceneRoot.h"
 #include "platform/jp/JPxSceneTagMap.h"
 #include "platform/nhe/NHeSegment.h"
@@ -26,4 +30,24 @@ JPxSceneNode* AddSceneNode(NHeIDed* object, int tagType, LONG nodeId) {
   return node;
 }
 
+}  // namespace standin
+
+namespace standin::detail {
+struct DocSceneTopAccess {
+  static void SetPart(KYxPartDoc* document, JPxGroupNode* node) {
+    document->m_activePartNode = NHeRef<JPxGroupNode>(node);
+  }
+  static void SetAssembly(HJxAssmDoc* document, JPxGroupNode* node) {
+    document->m_assemblyScene = NHeRef<JPxGroupNode>(node);
+  }
+};
+}  // namespace standin::detail
+
+namespace standin {
+void SetActivePartNode(KYxPartDoc* document, JPxGroupNode* node) {
+  if (document) detail::DocSceneTopAccess::SetPart(document, node);
+}
+void SetAssemblyScene(HJxAssmDoc* document, JPxGroupNode* node) {
+  if (document) detail::DocSceneTopAccess::SetAssembly(document, node);
+}
 }  // namespace standin

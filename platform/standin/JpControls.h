@@ -12,7 +12,10 @@
 #include "platform/win/WinTypes.h"
 #include "platform/wl/WLxCamera.h"
 
+class HJxAssmDoc;
 class HVxClientFeatureNode;
+class HVxComponentNode;
+class KYxPartDoc;
 class YKxSceneDoc;
 
 namespace standin {
@@ -31,5 +34,25 @@ void SetCurrentGraphicsContext(bool present, const WLxCamera* camera);
 // The scene node HVxClientFeatureNode::BuildSceneNode built last; null when
 // none was built since Reset or it is gone with its document.
 HVxClientFeatureNode* LastClientFeatureNode();
+
+// The component scene nodes of a document, made in its segment: the part
+// document's active part node (showing its part) and the assembly's scene node
+// (showing its design-data component); each replaces an earlier one. Null for
+// a null document.
+HVxComponentNode* NewActivePartNode(KYxPartDoc* document);
+HVxComponentNode* NewAssemblyScene(HJxAssmDoc* document);
+
+}  // namespace standin
+
+class JPxGroupNode;
+class KYxPartDoc;
+class HJxAssmDoc;
+
+namespace standin {
+
+// The top scene node of a part (its active part node) or of an assembly
+// (null: none, as after Reset of a new document).
+void SetActivePartNode(KYxPartDoc* document, JPxGroupNode* node);
+void SetAssemblyScene(HJxAssmDoc* document, JPxGroupNode* node);
 
 }  // namespace standin

@@ -135,3 +135,6 @@ void AddEmptyOccurrence(KNxAssembly* assembly);
 void BuildOccurrences(KNxAssembly* assembly, std::size_t count, const std::vector<KYxPartDoc*>& parts,
                       std::size_t shareEvery);
 }  // namespace standin
+
+class KNxAssembly;
+

@@ -37,11 +37,21 @@ std::string HJxBodyStyleRequest::GetJournalText() const {
 }
 
 std::string HJxVisibilityRequest::GetJournalText() const {
+  if (m_pathed)
+    return std::string(GetRequestName()) + "(object, visible=" + flag(m_visible) + ", " + flag(m_flag) + ", " +
+           flag(m_second) + ")";
   if (m_selections)
     return std::string(GetRequestName()) + "(" + selectionsText(m_selections) + ", visible=" + flag(m_visible) +
            ", " + flag(m_flag) + ")";
   return std::string(GetRequestName()) + "(occurrences=" + occurrencesText(m_occurrences) +
          ", visible=" + flag(m_visible) + ")";
+}
+
+ZOxResult HJxVisibilityRequest::_Execute(YKxSceneDoc* /*document*/) {
+  if (!m_pathed) return ZOxResult();
+  if (!m_object.GetObject().HasTarget()) return ZOX_ERROR_RESULT(HJX_E_NO_OBJECT);
+  if (NHeRef<KNxNode> node(m_object.GetObject()); node.HasTarget()) node->SetVisible(m_visible);
+  return ZOxResult();
 }
 
 std::string HJxStyleRequest::GetJournalText() const {

@@ -4,6 +4,9 @@
 //    selected objects;
 //  - HJxVisibilityRequest(selections, visible, flag) and
 //    HJxVisibilityRequest(occurrence paths, visible): shows or hides;
+//    HJxVisibilityRequest(pathed object, visible, flag, flag): the object, a
+//    design node, takes the visibility (KNxNode::SetVisible); an object that
+//    is gone fails with HJX_E_NO_OBJECT;
 //  - HJxStyleRequest(occurrence paths, colour-style name): styles occurrences;
 //  - GVxShowHideRequest(nodes, visible, design view or none): sets the nodes'
 //    own visibility (KNxNode::SetVisible), the one effect later steps read.
@@ -16,10 +19,14 @@
 #include "platform/kn/KNxNodes.h"
 #include "platform/kn/KNxOccurrencePath.h"
 #include "platform/nhe/NHeRef.h"
+#include "platform/win/WinTypes.h"
+#include "platform/yk/HJxPathedObject.h"
 #include "platform/yk/SmartPtr.h"
 #include "platform/yk/YKxChangeRequest.h"
 #include "platform/yk/YKxDesignView.h"
 #include "platform/yk/YKxSelectionSet.h"
+
+inline constexpr DWORD HJX_E_NO_OBJECT = 0xE0620101;
 
 class HJxBodyStyleRequest : public YKxChangeRequest {
  public:
@@ -53,6 +60,19 @@ class HJxVisibilityRequest : public YKxChangeRequest {
   std::vector<KNxOccurrencePath> m_occurrences;
   bool m_visible;
   bool m_flag = false;
+
+ public:
+  HJxVisibilityRequest(const HJxPathedObject& object, bool visible, bool flag, bool second)
+      : m_visible(visible), m_flag(flag), m_object(object), m_pathed(true), m_second(second) {}
+  const HJxPathedObject& GetPathedObject() const { return m_object; }
+
+ protected:
+  ZOxResult _Execute(YKxSceneDoc* document) override;
+
+ private:
+  HJxPathedObject m_object;
+  bool m_pathed = false;
+  bool m_second = false;
 };
 
 class HJxStyleRequest : public YKxChangeRequest {

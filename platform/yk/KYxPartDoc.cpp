@@ -11,7 +11,7 @@ KYxPartDoc::KYxPartDoc(const std::wstring& path, const std::wstring& title)
       m_part(GetSegment()->Create<KNxPart>()),
       m_explicitEnv(std::make_unique<YWxExplicitEnv>(GetSegment())),
       m_partition(std::make_unique<PYxPartition>("part document")),
-      m_activePartNode(GetSegment()->Create<KYxPartNode>(0)) {}
+      m_activePartNode(GetSegment()->Create<KYxPartNode>(0, NHeRef<KNxComponent>(m_part))) {}
 
 KYxPartDoc::~KYxPartDoc() = default;
 

@@ -7,7 +7,7 @@
 // (CreateNewDocument) once the part applet is loaded.
 // Its active part node (GetActivePartNode) is the part's scene node, made with
 // the document in its segment; deleting it there leaves the document without
-// one (an empty reference).
+// one (null).
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,7 +23,11 @@
 #include "platform/zox/ZOxGUID.h"
 
 class CString;
+class JPxGroupNode;
 class KNxTranslatorCreateIFOHelper;
+namespace standin::detail {
+struct DocSceneTopAccess;
+}
 
 // A step of the host's set-up of a new part document, which the document
 // hands out (KYxPartDoc::GetNewPartSetUp). Whether it is still pending is set
@@ -51,7 +55,6 @@ class KYxPartDoc : public HVxSceneDoc {
   PYxPartition* GetPartition() { return m_partition.get(); }
   // The numbers the document hands out for its bodies' default names: 1, 2, ...
   int NextBodyNumber() { return ++m_bodyNumbers; }
-  NHeRef<KYxPartNode> GetActivePartNode() const { return m_activePartNode; }
   // Opens the collector for editing, as the user would; journaled
   // "AutoEnterIFO <title> <collector name>".
   void AutoEnterIFO(const NHeRef<KNxIFOCollector>& collector);
@@ -75,5 +78,16 @@ class KYxPartDoc : public HVxSceneDoc {
   std::unique_ptr<YWxExplicitEnv> m_explicitEnv;
   std::unique_ptr<PYxPartition> m_partition;
   int m_bodyNumbers = 0;
-  NHeRef<KYxPartNode> m_activePartNode;
+
+ public:
+  // The scene node of the part being edited, whose children are the part's
+  // displayed features (a KYxPartNode showing the part, made with the
+  // document; the test controls can replace or remove it); the segment design
+  // data is created in (the document's own).
+  JPxGroupNode* GetActivePartNode() const { return m_activePartNode.GetTarget(); }
+  NHeSegment* GetDCSegment() const { return GetSegment(); }
+
+ private:
+  friend struct standin::detail::DocSceneTopAccess;
+  NHeRef<JPxGroupNode> m_activePartNode;
 };

@@ -67,5 +67,9 @@ void FilterOptions::SetWantCoordSys(bool want) {
   m_coordSys = want;
   Note("SetWantCoordSys", want);
 }
+void FilterOptions::SetWantInvisibleWorkFeature(bool want) {
+  m_invisibleWorkFeature = want;
+  Note("SetWantInvisibleWorkFeature", want);
+}
 
 }  // namespace ZEP

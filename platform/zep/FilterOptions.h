@@ -27,6 +27,7 @@ class FilterOptions {
   void SetWantWorkAxis(bool want);
   void SetWantWorkPoint(bool want);
   void SetWantCoordSys(bool want);
+  void SetWantInvisibleWorkFeature(bool want);
 
   bool WantSolid() const { return m_solid; }
   bool WantSurface() const { return m_surface; }
@@ -41,6 +42,7 @@ class FilterOptions {
   bool WantWorkAxis() const { return m_workAxis; }
   bool WantWorkPoint() const { return m_workPoint; }
   bool WantCoordSys() const { return m_coordSys; }
+  bool WantInvisibleWorkFeature() const { return m_invisibleWorkFeature; }
 
  private:
   bool m_solid = true;
@@ -56,6 +58,7 @@ class FilterOptions {
   bool m_workAxis = true;
   bool m_workPoint = true;
   bool m_coordSys = true;
+  bool m_invisibleWorkFeature = true;
 };
 
 }  // namespace ZEP

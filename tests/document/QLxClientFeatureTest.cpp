@@ -290,8 +290,8 @@ TEST_F(ClientFeatures, LineStyleOfTheCode) {
     ASSERT_NE(drawn.list, nullptr);
     HyGeLineSeg3d line({0, 0, 0}, {1, 0, 0});
     drawn.feature.AddCurves(0, {&line}, properties);
-    ASSERT_EQ(drawn.list->GetItems().size(), 1u);
-    for (JPxDisplayListItem* item : {static_cast<JPxDisplayListItem*>(drawn.list), drawn.list->GetItems()[0]}) {
+    ASSERT_EQ(drawn.list->GetItemList().size(), 1u);
+    for (JPxDisplayListItem* item : {static_cast<JPxDisplayListItem*>(drawn.list), drawn.list->GetItemList()[0]}) {
       const JPxLineStylePrimAttr* attr = lineStyleOn(item);
       ASSERT_NE(attr, nullptr);
       EXPECT_EQ(attr->GetLineStyle().GetDashOffset(), c.offset);
@@ -307,7 +307,12 @@ TEST_F(ClientFeatures, LineStyleOfTheCode) {
 }
 
 // A curve class the display lists cannot draw.
-class OtherCurve : public HyGeCurve3d {};
+class OtherCurve : public HyGeCurve3d {
+ public:
+  bool isKindOf(int) const override { return false; }
+  HyGePoint3d startPoint() const override { return {}; }
+  HyGePoint3d endPoint() const override { return {}; }
+};
 
 TEST_F(ClientFeatures, CurvesBecomeItemsByClassInOrder) {
   Drawn drawn = drawnFeature();
@@ -319,7 +324,7 @@ TEST_F(ClientFeatures, CurvesBecomeItemsByClassInOrder) {
   HyGeEllipArc3d ellipse({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 3.0, 1.0, 0.0, 3.0);
   drawn.feature.AddCurves(0, {&arc, &line, &other, &spline, &ellipse}, props({colourStyle(kGreen, false, true)}));
 
-  const auto& items = drawn.list->GetItems();
+  const auto& items = drawn.list->GetItemList();
   ASSERT_EQ(items.size(), 4u);
   struct Expected {
     const std::type_info& type;
@@ -341,9 +346,9 @@ TEST_F(ClientFeatures, CurvesBecomeItemsByClassInOrder) {
   EXPECT_EQ(arcItem->GetArc().endAng(), 1.5);
   EXPECT_FALSE(arcItem->GetFlag());
   auto* lineItem = dynamic_cast<JPxDisplayListLine*>(items[1]);
-  EXPECT_EQ(lineItem->GetStart(), HyGePoint3d(0, 0, 0));
-  EXPECT_EQ(lineItem->GetEnd(), HyGePoint3d(4, 5, 6));
-  EXPECT_EQ(dynamic_cast<JPxDisplayListSpline3d*>(items[2])->GetCurve().controlPoints().size(), 2u);
+  EXPECT_EQ(lineItem->GetStartPt(), HyGePoint3d(0, 0, 0));
+  EXPECT_EQ(lineItem->GetEndPt(), HyGePoint3d(4, 5, 6));
+  EXPECT_EQ(dynamic_cast<JPxDisplayListSpline3d*>(items[2])->GetSpline().controlPoints().size(), 2u);
   EXPECT_EQ(dynamic_cast<JPxDisplayListEllipArc*>(items[3])->GetArc().majorRadius(), 3.0);
   EXPECT_FALSE(dynamic_cast<JPxDisplayListEllipArc*>(items[3])->GetFlag());
 }
@@ -371,8 +376,8 @@ TEST_F(ClientFeatures, MeshCarriesStyleBindingSetsAndSurfaceColour) {
     Drawn drawn = drawnFeature();
     ASSERT_NE(drawn.list, nullptr);
     drawn.feature.AddMesh(0, vertices, vertexIndices, normals, normalIndices, c.properties);
-    ASSERT_EQ(drawn.list->GetItems().size(), 1u);
-    auto* mesh = dynamic_cast<JPxDisplayListIndexedMesh*>(drawn.list->GetItems()[0]);
+    ASSERT_EQ(drawn.list->GetItemList().size(), 1u);
+    auto* mesh = dynamic_cast<JPxDisplayListIndexedMesh*>(drawn.list->GetItemList()[0]);
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->GetStyle(), 259);
     EXPECT_EQ(mesh->GetNormalBinding(), 1);
@@ -403,7 +408,7 @@ TEST_F(ClientFeatures, IndexNotAnsweredByAddNodeDrawsNothing) {
     ASSERT_NE(drawn.list, nullptr);
     drawn.feature.AddCurves(index, {&line}, {});
     drawn.feature.AddMesh(index, vertices, vertexIndices, {}, {}, {});
-    EXPECT_TRUE(drawn.list->GetItems().empty());
+    EXPECT_TRUE(drawn.list->GetItemList().empty());
   }
 
   SCOPED_TRACE("the -1 of a failed AddNode on a feature without nodes");
@@ -422,7 +427,7 @@ TEST_F(ClientFeatures, CopiesShareWhatWasMade) {
   EXPECT_EQ(copy.GetNode(), drawn.feature.GetNode());
   HyGeLineSeg3d line({0, 0, 0}, {1, 0, 0});
   copy.AddCurves(0, {&line}, {});
-  EXPECT_EQ(drawn.list->GetItems().size(), 1u);
+  EXPECT_EQ(drawn.list->GetItemList().size(), 1u);
   QLxClientFeature assigned(nullptr, L"none");
   assigned = copy;
   EXPECT_EQ(assigned.AddNode({}), 1);

@@ -116,7 +116,7 @@ TEST_F(ColourExport, FinishesGiveTheFaceEntryElseTheBodyColour) {
       {"the part node is gone",
        [this, finishWithFaces] {
          finishWithFaces();
-         document->GetSegment()->Delete(document->GetActivePartNode().GetTarget());
+         document->GetSegment()->Delete(document->GetActivePartNode());
        },
        nullptr, nullptr, nullptr},
       {"the document no longer reads as a part",

@@ -33,7 +33,8 @@ TEST_F(DocumentChanges, FeatureColourAndVisibilityAreRequestedForTheSelectionOfE
   const Case cases[] = {
       {"body", [](NHeSegment* s) { return s->Create<KYxBodyNode>(1, NHeRef<KNxBody>(s->Create<KNxBody>(40u))); },
        "[KYxBodySelection(body=40)]"},
-      {"2D sketch", [&](NHeSegment* s) { return s->Create<QWxSketchNode>(1, feature(s)); },
+      {"2D sketch",
+       [](NHeSegment* s) { return s->Create<QWxSketchNode>(1, NHeRef<KNxPlanarSketch>(s->Create<KNxPlanarSketch>(40u))); },
        "[QWxSketchObjectSelection(sketch=40)]"},
       {"3D sketch",
        [](NHeSegment* s) { return s->Create<V7xSketch3dNode>(1, NHeRef<KNxSketch3d>(s->Create<KNxSketch3d>(40u))); },

@@ -1,0 +1,7 @@
+#include "platform/hv/HVxLinePropertiesRequest.h"
+
+#include "platform/standin/FailurePoint.h"
+
+// Execute and ValidateInputs fail by the request's class name (see YKxChangeRequest.h).
+const standin::detail::FailurePoint g_failsHVxLinePropertiesRequest{"HVxLinePropertiesRequest",
+                                                                    "HVxLinePropertiesRequest::ValidateInputs"};
