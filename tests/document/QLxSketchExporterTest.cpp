@@ -242,6 +242,14 @@ TEST_F(SketchExport, DocumentsWithoutTopNodeOrSketchesAnswerByTheirKind) {
          return static_cast<YKxSceneDoc*>(doc);
        },
        true, QLxSketchExporter::kNotDone, {"begin 80 path=1.80 vis=0", "end 80", "begin 90 path=1.90 vis=0", "end 90"}},
+      {"suppressed sketch",
+       [this] {
+         QWxSketchNode* node = Sketch2d(top, 85);
+         Line2(node, "never");
+         node->GetSketch()->SetSuppressed(true);
+         return static_cast<YKxSceneDoc*>(doc);
+       },
+       false, QLxSketchExporter::kOk, {"begin 85 path=1.85 vis=1", "end 85"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
