@@ -105,16 +105,19 @@ const WLxColor kBlue(0, 0, 1, 1);
 class SketchExport : public SketchSceneFixture {
  protected:
   // Under the top, in order: definition 10 (line d1); sketch 20 (line s) placing
-  // 10 twice (instance 21 red at x 10, instance 22 uncoloured at x 20) and 30
-  // once (instance 23 at x 30); definition 30 (line d2), after the sketch that
-  // places it; hidden sketch 40 (line h); 3D sketch 50 at x 5 with a line; an
-  // occurrence 60 holding a sketch; the part's stop node; sketch 70 below it.
+  // 10 twice (instance 21 at x 10 with blue, red and a green that is off: red
+  // wins; instance 22 uncoloured at x 20) and 30 once (instance 23 at x 30,
+  // its colour off); definition 30 (line d2), after the sketch that places it;
+  // hidden sketch 40 (line h); 3D sketch 50 at x 5 with a line; an occurrence
+  // 60 holding a sketch; the part's stop node; sketch 70 below it.
   void BuildPart() {
     QWxSketchNode* d1 = Sketch2d(top, 10);
     Line2(d1, "d1");
     QWxSketchNode* s = Sketch2d(top, 20);
     Line2(s, "s");
-    Place(s, d1, 21, 10, &kRed);
+    JPxAttributeStack* overrides = Place(s, d1, 21, 10, &kBlue)->GetAttributeStack();
+    overrides->Push(std::make_unique<HVxOccGraphicsAttribute>(kRed, true));
+    overrides->Push(std::make_unique<HVxOccGraphicsAttribute>(kGreen, false));
     Place(s, d1, 22, 20);
     QWxSketchNode* d2 = Sketch2d(top, 30);
     Line2(d2, "d2");
@@ -247,6 +250,14 @@ TEST_F(SketchExport, DocumentsWithoutTopNodeOrSketchesAnswerByTheirKind) {
          return static_cast<YKxSceneDoc*>(doc);
        },
        true, QLxSketchExporter::kNotDone, {"begin 80 path=1.80 vis=0", "end 80", "begin 90 path=1.90 vis=0", "end 90"}},
+      {"suppressed sketch",
+       [this] {
+         QWxSketchNode* node = Sketch2d(top, 85);
+         Line2(node, "never");
+         node->GetSketch()->SetSuppressed(true);
+         return static_cast<YKxSceneDoc*>(doc);
+       },
+       false, QLxSketchExporter::kOk, {"begin 85 path=1.85 vis=1", "end 85"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
