@@ -17,7 +17,7 @@ NQxXmlNode::NQxXmlNode(const NQxXmlNode& other) : name(other.name), attributes(o
         continue;
       }
       const NQxXmlNode& child = NQxXmlNodeOf(*item.element);
-      auto copy = std::make_unique<NQxXmlElement>();
+      auto copy = NQxXmlNewHandle();
       NQxXmlNode& target = NQxXmlNodeOf(*copy);
       target.name = child.name;
       target.attributes = child.attributes;
@@ -36,7 +36,7 @@ NQxXmlNode::~NQxXmlNode() {
   // Child nodes that no other handle holds are emptied here before they go, so
   // that each one's own destruction finds no child left to destroy.
   std::vector<std::shared_ptr<NQxXmlNode>> pending;
-  const auto takeChildren = [&pending](std::vector<Item>& items) {
+  const auto takeChildren = [&pending](Content& items) {
     for (Item& item : items) {
       if (!item.element) continue;
       std::shared_ptr<NQxXmlNode> child = NQxXmlNodeRelease(*item.element);

@@ -266,7 +266,7 @@ void onStartElement(void* context, const xmlChar* local, const xmlChar* prefix, 
     tree.sawRoot = true;
     node = &tree.root;
   } else {
-    auto child = std::make_unique<NQxXmlElement>();
+    auto child = NQxXmlNewHandle();
     node = &NQxXmlNodeOf(*child);
     tree.open.back()->content.emplace_back(std::move(child));
   }
