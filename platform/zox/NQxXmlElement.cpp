@@ -236,11 +236,11 @@ void NQxXmlElement::text(std::wstring_view text) { self().setOwnText(text); }
 
 NQxXmlAttribute NQxXmlElement::operator[](std::wstring_view name) {
   self();
-  return NQxXmlAttribute(m_node, std::wstring(name));
+  return NQxXmlAttribute(m_node, name);
 }
 
 const NQxXmlAttribute NQxXmlElement::operator[](std::wstring_view name) const {
-  return NQxXmlAttribute(m_node ? m_node : NQxXmlNewNode(), std::wstring(name));
+  return NQxXmlAttribute(m_node ? m_node : NQxXmlNewNode(), name);
 }
 
 bool NQxXmlElement::attribute_exists(std::wstring_view name) const {

@@ -15,7 +15,9 @@
 
 namespace {
 
-constexpr std::size_t kRegionBytes = 64 * 1024;
+// Small enough that, with its alignment, a region comes from the heap and not
+// from a mapping of its own.
+constexpr std::size_t kRegionBytes = 32 * 1024;
 constexpr std::size_t kAlign = alignof(std::max_align_t);
 
 // A region's count of the blocks out of it. While a thread fills the region

@@ -2,7 +2,7 @@
 // Memory for the small blocks of element trees (nodes, child handles, content
 // lists). A tree is built and dropped whole, tens of thousands of blocks at a
 // time, which the general heap serves slowly; the pool hands out blocks from
-// 64 KiB regions instead, each thread filling one region at a time, and gives a
+// 32 KiB regions instead, each thread filling one region at a time, and gives a
 // region back when every block taken from it has gone (from any thread).
 //
 //  1. NQxXmlPool::Allocate(bytes) / Deallocate(pointer, bytes): the same size
