@@ -63,8 +63,9 @@ void QLxOptionsManager::ReadXMLOptionsData(NQxXmlElement& parent, bool /*flag*/)
     if (!name) continue;
     auto option = options->find(*name);
     if (option == options->end()) continue;
-    // Text that is no such number leaves the option as it is.
-    QLxOptionsValue value = record.m_value;
+    // Text that is no such number leaves the option as it is. The one field
+    // is set in place, as SetOptionValue with a changed copy would.
+    QLxOptionsValue& value = record.m_value;
     const NQxXmlAttribute stored = option->value();
     switch (record.m_type) {
       case eQLxBoolValue: value.m_bValue = stored.as_bool(value.m_bValue); break;
@@ -74,6 +75,5 @@ void QLxOptionsManager::ReadXMLOptionsData(NQxXmlElement& parent, bool /*flag*/)
       case eQLxDoubleValue: value.m_dValue = stored.as_double(value.m_dValue); break;
       default: continue;
     }
-    record.m_value = value;  // SetOptionValue, without finding the record again
   }
 }

@@ -361,6 +361,7 @@ bool NQxXmlElement::loadXml(std::wstring_view markup, std::wstring* error) {
 
 std::wstring NQxXmlElement::xml() const {
   std::wstring out;
+  out.reserve(1024);  // past the first steps of growth: markup is seldom shorter
   NQxXmlWriter::Write(self(), out);
   return out;
 }

@@ -1,5 +1,7 @@
 #include "platform/zox/NQxXmlPool.h"
 
+#include <pthread.h>
+
 #include <atomic>
 #include <cstdint>
 
@@ -20,12 +22,20 @@ namespace {
 constexpr std::size_t kRegionBytes = 32 * 1024;
 constexpr std::size_t kAlign = alignof(std::max_align_t);
 
-// A region's count of the blocks out of it. While a thread fills the region
-// the count also holds kFilling, so that frees (from any thread) never bring it
-// to zero then; the filling thread counts what it hands out on its own and
-// settles when it moves on.
+// The thread that runs the call, as a number that is never 0.
+std::uintptr_t thisThread() { return static_cast<std::uintptr_t>(pthread_self()); }
+
+// A region's header. live counts the blocks out of it; while a thread fills
+// the region it also holds kFilling, so that frees by other threads never
+// bring it to zero then. The filling thread keeps its own counts in the
+// header, without atomic steps (it alone touches them), and settles them into
+// live when it moves on to another region.
 struct Region {
   std::atomic<std::uint64_t> live{0};
+  std::atomic<std::uintptr_t> filler{0};  // the thread filling it, or 0
+  std::size_t used = 0;
+  std::uint64_t handedOut = 0;
+  std::uint64_t givenBack = 0;
 };
 constexpr std::uint64_t kFilling = std::uint64_t{1} << 62;
 constexpr std::size_t kHeader = (sizeof(Region) + kAlign - 1) / kAlign * kAlign;
@@ -36,16 +46,11 @@ void freeRegion(Region* region) {
   ::operator delete(static_cast<void*>(region), std::align_val_t(kRegionBytes));
 }
 
-// What one thread fills, and one empty region it keeps for the next fill, so
-// that a tree built and dropped over and over does not go to the system for
-// every region.
+// The region one thread fills, and one empty region it keeps for the next
+// fill, so that a tree built and dropped over and over does not go to the
+// heap for every region.
 struct Filling {
   Region* region = nullptr;
-  std::size_t used = kRegionBytes;
-  std::uint64_t handedOut = 0;
-  // Blocks of the region being filled that this thread gave back: counted
-  // here, without the atomic step, and settled with the rest.
-  std::uint64_t givenBack = 0;
   Region* spare = nullptr;
   bool gone = false;
 
@@ -67,26 +72,25 @@ struct Filling {
     spare = empty;
   }
   void settle() {
-    if (!region) return;
-    const std::uint64_t held = kFilling - handedOut + givenBack;
     Region* left = region;
+    if (!left) return;
     region = nullptr;
-    used = kRegionBytes;
+    left->filler.store(0, std::memory_order_relaxed);
+    const std::uint64_t held = kFilling - left->handedOut + left->givenBack;
     if (left->live.fetch_sub(held, std::memory_order_acq_rel) == held) recycle(left);
   }
-  void start() {
+  Region* start() {
     settle();
-    if (spare) {
-      region = spare;
-      spare = nullptr;
-    } else {
-      void* memory = ::operator new(kRegionBytes, std::align_val_t(kRegionBytes));
-      region = new (memory) Region;
-    }
-    region->live.store(kFilling, std::memory_order_relaxed);
-    used = kHeader;
-    handedOut = 0;
-    givenBack = 0;
+    Region* next = spare;
+    spare = nullptr;
+    if (!next) next = new (::operator new(kRegionBytes, std::align_val_t(kRegionBytes))) Region;
+    next->live.store(kFilling, std::memory_order_relaxed);
+    next->used = kHeader;
+    next->handedOut = 0;
+    next->givenBack = 0;
+    next->filler.store(thisThread(), std::memory_order_relaxed);
+    region = next;
+    return next;
   }
 };
 
@@ -97,11 +101,11 @@ thread_local Filling t_filling;
 void* NQxXmlPool::Allocate(std::size_t bytes) {
   if (bytes > kMaxPooled) return ::operator new(bytes);
   bytes = bytes == 0 ? kAlign : (bytes + kAlign - 1) & ~(kAlign - 1);
-  Filling& filling = t_filling;
-  if (filling.used + bytes > kRegionBytes) filling.start();
-  void* block = reinterpret_cast<char*>(filling.region) + filling.used;
-  filling.used += bytes;
-  ++filling.handedOut;
+  Region* region = t_filling.region;
+  if (!region || region->used + bytes > kRegionBytes) region = t_filling.start();
+  void* block = reinterpret_cast<char*>(region) + region->used;
+  region->used += bytes;
+  ++region->handedOut;
   return block;
 }
 
@@ -113,19 +117,18 @@ void NQxXmlPool::Deallocate(void* pointer, std::size_t bytes) noexcept {
   }
   auto* region = reinterpret_cast<Region*>(reinterpret_cast<std::uintptr_t>(pointer) &
                                            ~static_cast<std::uintptr_t>(kRegionBytes - 1));
-  Filling& filling = t_filling;
-  if (region == filling.region) {
+  if (region->filler.load(std::memory_order_relaxed) == thisThread()) {
     // Everything handed out came back and no other thread gave any back: the
     // region is filled again from its start, while it is still in the cache.
-    if (++filling.givenBack == filling.handedOut &&
+    if (++region->givenBack == region->handedOut &&
         region->live.load(std::memory_order_acquire) == kFilling) {
-      filling.used = kHeader;
-      filling.handedOut = 0;
-      filling.givenBack = 0;
+      region->used = kHeader;
+      region->handedOut = 0;
+      region->givenBack = 0;
     }
     return;
   }
-  if (region->live.fetch_sub(1, std::memory_order_acq_rel) == 1) filling.recycle(region);
+  if (region->live.fetch_sub(1, std::memory_order_acq_rel) == 1) t_filling.recycle(region);
 }
 
 #else
