@@ -1,5 +1,6 @@
 #include "platform/zox/NQxXmlNode.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -37,10 +38,15 @@ NQxXmlNode::~NQxXmlNode() {
   // that each one's own destruction finds no child left to destroy.
   std::vector<std::shared_ptr<NQxXmlNode>> pending;
   const auto takeChildren = [&pending](Content& items) {
+    bool roomMade = false;  // for all of one node's children at once
     for (Item& item : items) {
       if (!item.element) continue;
       std::shared_ptr<NQxXmlNode> child = NQxXmlNodeRelease(*item.element);
-      if (child && child.use_count() == 1) pending.push_back(std::move(child));
+      if (!child || child.use_count() != 1) continue;
+      if (!roomMade && pending.capacity() - pending.size() < items.size())
+        pending.reserve(std::max(pending.size() + items.size(), 2 * pending.capacity()));
+      roomMade = true;
+      pending.push_back(std::move(child));
     }
   };
   takeChildren(content);
