@@ -16,8 +16,12 @@ bool isXmlChar(wchar_t wide) {
 
 std::wstring ForXml(std::wstring_view text) {
   std::wstring out(text);
-  std::replace_if(out.begin(), out.end(), [](wchar_t c) { return !isXmlChar(c); }, L'\uFFFD');
-  return out;
+  return MakeXmlSafe(out);
+}
+
+std::wstring& MakeXmlSafe(std::wstring& text) {
+  std::replace_if(text.begin(), text.end(), [](wchar_t c) { return !isXmlChar(c); }, L'\uFFFD');
+  return text;
 }
 
 }  // namespace QLxReportText

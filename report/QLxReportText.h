@@ -13,5 +13,7 @@ namespace QLxReportText {
 
 // text with each character XML 1.0 cannot carry replaced by U+FFFD.
 std::wstring ForXml(std::wstring_view text);
+// The same in place, for a text the caller owns; gives the text.
+std::wstring& MakeXmlSafe(std::wstring& text);
 
 }  // namespace QLxReportText

@@ -24,6 +24,7 @@
 // SetItemsAndAddIntoDoc runs steps 5 and 6 and then embeds the file in the
 // document, opens it for the user and keeps or deletes it (see there).
 // The report is used by one thread at a time (one translation runs at a time).
+#include <array>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -190,7 +191,13 @@ class QLxTransReportBase {
   static std::shared_ptr<NQxXmlElement> CreateOrGetNamedElement(const std::wstring& key, NamedElements& map,
                                                                 const std::wstring& name);
   void AddTranslationResultsToComponentOutput();
-  void AddQblResultElement(NQxXmlElement& results, const QLxBaseMsg& message);
+  // The severity texts of one list of messages, loaded once each (by severity,
+  // the last for every other one): as loaded, and ready for the tree.
+  struct SeverityText {
+    std::wstring loaded, forXml;
+  };
+  using SeverityTexts = std::array<SeverityText, 7>;
+  void AddQblResultElement(NQxXmlElement& results, const QLxBaseMsg& message, SeverityTexts& severityTexts);
 
   static std::wstring GetSeverityText(int severity);
   static std::wstring GetTranslationTypeText(ETranslationType type);

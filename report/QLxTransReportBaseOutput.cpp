@@ -82,9 +82,10 @@ void QLxTransReportBase::ChangeFileMappings(const CString& oldKey, const CString
 void QLxTransReportBase::AddTranslationResults(const std::wstring& key, const std::list<QLxBaseMsg>& messages) {
   if (messages.empty()) return;
   std::shared_ptr<NQxXmlElement> results = CreateOrGetTransResultsElement(key);
+  SeverityTexts severityTexts;
   for (const QLxBaseMsg& message : messages) {
     if (message.GetErrorSeverity() == QLxErrorClass::SeverityError) m_error = true;
-    AddQblResultElement(*results, message);
+    AddQblResultElement(*results, message, severityTexts);
   }
 }
 
@@ -114,28 +115,35 @@ std::wstring entityIdText(const char* entityId) {
 
 }  // namespace
 
-void QLxTransReportBase::AddQblResultElement(NQxXmlElement& results, const QLxBaseMsg& message) {
+void QLxTransReportBase::AddQblResultElement(NQxXmlElement& results, const QLxBaseMsg& message,
+                                             SeverityTexts& severityTexts) {
   const int severity = message.GetErrorSeverity();
   if (severity == QLxErrorClass::SeverityNeverReported) return;
   if (severity == QLxErrorClass::SeverityDebug && !IsDiagnosticsEnabled()) return;
 
-  NQxXmlElement result(L"QblResult");
-  const std::wstring entityId = entityIdText(message.GetEntityId());
-  const std::wstring severityText = GetSeverityText(severity);
-  result[L"Severity"] = QLxReportText::ForXml(severityText);
-  result[L"EntityId"] = QLxReportText::ForXml(entityId);
-  result[L"ErrorCode"] = message.GetErrorCode();
-
+  std::wstring entityId = entityIdText(message.GetEntityId());
+  SeverityText& known = severityTexts[severity >= 0 && severity < 6 ? severity : 6];
+  if (known.loaded.empty()) {
+    known.loaded = GetSeverityText(severity);
+    known.forXml = QLxReportText::ForXml(known.loaded);
+  }
+  const std::wstring& severityText = known.loaded;
   std::wstring text;
   message.GetErrString(text);
-  if (!text.empty()) result.text(QLxReportText::ForXml(text));
 
-  // "    Entity: {}  {}  {}" with the entity id, severity and text, built in one go.
+  // "    Entity: {}  {}  {}" with the entity id, severity and text as they
+  // came, built in one go.
   static constexpr std::wstring_view kEntity = L"    Entity: ", kGap = L"  ";
   std::wstring line;
   line.reserve(kEntity.size() + entityId.size() + severityText.size() + text.size() + 2 * kGap.size());
   line.append(kEntity).append(entityId).append(kGap).append(severityText).append(kGap).append(text);
   QLxErrorLog::AppendMsg(line.c_str());
+
+  NQxXmlElement result(L"QblResult");
+  result[L"Severity"] = known.forXml;
+  result[L"EntityId"] = QLxReportText::MakeXmlSafe(entityId);
+  result[L"ErrorCode"] = message.GetErrorCode();
+  if (!text.empty()) result.text(QLxReportText::MakeXmlSafe(text));
   results.push_back(result);
 }
 

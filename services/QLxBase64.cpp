@@ -223,7 +223,11 @@ class Staging {
   void Keep(Char* end) { m_end = end; }
   void Discard() { m_end = m_buffer; }
   void Flush() {
-    m_result.insert(m_result.end(), m_buffer, m_end);
+    // A string appends straight into its reserved memory.
+    if constexpr (requires { m_result.append(m_buffer, std::size_t{0}); })
+      m_result.append(m_buffer, static_cast<std::size_t>(m_end - m_buffer));
+    else
+      m_result.insert(m_result.end(), m_buffer, m_end);
     m_end = m_buffer;
   }
 

@@ -41,8 +41,19 @@ std::wstring_view widen(const char* first, const char* last, wchar_t* wide) {
 
 }  // namespace
 
-NQxXmlAttribute::NQxXmlAttribute(std::shared_ptr<NQxXmlNode> node, std::wstring name)
-    : m_node(std::move(node)), m_name(std::move(name)) {}
+NQxXmlAttribute::NQxXmlAttribute(std::shared_ptr<NQxXmlNode> node, std::wstring_view name)
+    : m_node(std::move(node)), m_nameLength(name.size()) {
+  if (name.size() <= kShortName)
+    std::copy(name.begin(), name.end(), m_shortName);
+  else
+    m_longName.assign(name);
+}
+
+const std::wstring& NQxXmlAttribute::name() const {
+  if (m_nameLength > kShortName) return m_longName;
+  m_nameText.assign(key());
+  return m_nameText;
+}
 
 NQxXmlAttribute& NQxXmlAttribute::operator=(const NQxXmlAttribute& other) {
   return assign(other.as_str());
@@ -70,20 +81,20 @@ NQxXmlAttribute& NQxXmlAttribute::assignUnsigned(unsigned long long value) {
 }
 
 NQxXmlAttribute& NQxXmlAttribute::assign(std::wstring_view text) {
-  if (m_name.empty())
+  if (m_nameLength == 0)
     m_node->setOwnText(text);
   else
-    m_node->attributes.set(m_name, text);
+    m_node->attributes.set(key(), text);
   return *this;
 }
 
 bool NQxXmlAttribute::exists() const {
-  return m_name.empty() || m_node->attributes.find(m_name).has_value();
+  return m_nameLength == 0 || m_node->attributes.find(key()).has_value();
 }
 
 std::wstring NQxXmlAttribute::as_str(std::wstring_view fallback) const {
-  if (m_name.empty()) return m_node->ownText();
-  return std::wstring(m_node->attributes.find(m_name).value_or(fallback));
+  if (m_nameLength == 0) return m_node->ownText();
+  return std::wstring(m_node->attributes.find(key()).value_or(fallback));
 }
 
 bool NQxXmlAttribute::trimmed(std::wstring& text) const {

@@ -59,7 +59,7 @@ class NQxXmlAttribute {
   }
   // clang-format on
 
-  const std::wstring& name() const { return m_name; }
+  const std::wstring& name() const;
   // Whether the attribute is there; an element's value always is.
   bool exists() const;
 
@@ -71,7 +71,7 @@ class NQxXmlAttribute {
 
  private:
   friend class NQxXmlElement;
-  NQxXmlAttribute(std::shared_ptr<NQxXmlNode> node, std::wstring name);
+  NQxXmlAttribute(std::shared_ptr<NQxXmlNode> node, std::wstring_view name);
 
   NQxXmlAttribute& assign(std::wstring_view text);
   NQxXmlAttribute& assignInteger(long long value);
@@ -79,6 +79,16 @@ class NQxXmlAttribute {
   // The text with XML blanks trimmed, when the attribute is there.
   bool trimmed(std::wstring& text) const;
 
+  std::wstring_view key() const {
+    return m_nameLength <= kShortName ? std::wstring_view(m_shortName, m_nameLength) : m_longName;
+  }
+
+  // Short names (nearly all) are kept here, so that element[L"Severity"] takes
+  // no heap block; name() makes the string when asked.
+  static constexpr std::size_t kShortName = 16;
   std::shared_ptr<NQxXmlNode> m_node;
-  std::wstring m_name;
+  std::size_t m_nameLength = 0;
+  wchar_t m_shortName[kShortName] = {};
+  std::wstring m_longName;
+  mutable std::wstring m_nameText;
 };

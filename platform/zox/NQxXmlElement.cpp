@@ -51,28 +51,49 @@ std::uint64_t NQxXmlNameIndex::Edition() { return g_nameEdition.load(std::memory
 
 namespace {
 
-// A cheap hash of a name: its length and up to eight of its characters.
-std::size_t nameHash(std::wstring_view name) {
-  std::uint64_t h = name.size() * 0x9E3779B97F4A7C15ull;
-  const std::size_t n = name.size();
-  for (std::size_t i = 0; i < 4 && i < n; ++i) {
-    h = (h ^ static_cast<std::uint32_t>(name[i])) * 0x100000001B3ull;
-    h = (h ^ static_cast<std::uint32_t>(name[n - 1 - i])) * 0x100000001B3ull;
+// A hash of a name over all its characters (names of one document often share
+// long prefixes and suffixes), two characters a step in two lanes.
+std::uint64_t nameHash(std::wstring_view name) {
+  constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+  std::uint64_t a = name.size() * kOdd, b = 0xCBF29CE484222325ull;
+  const auto pair = [&name](std::size_t at) {
+    return static_cast<std::uint32_t>(name[at]) |
+           static_cast<std::uint64_t>(static_cast<std::uint32_t>(name[at + 1])) << 32;
+  };
+  std::size_t at = 0;
+  for (; at + 4 <= name.size(); at += 4) {
+    a = (a ^ pair(at)) * kOdd;
+    b = (b ^ pair(at + 2)) * 0x100000001B3ull;
+    a ^= a >> 31;
+    b ^= b >> 29;
   }
-  return static_cast<std::size_t>(h ^ (h >> 29));
+  for (; at < name.size(); ++at) a = (a ^ static_cast<std::uint32_t>(name[at])) * kOdd;
+  const std::uint64_t h = (a ^ (b * kOdd)) * 0xFF51AFD7ED558CCDull;
+  return h ^ (h >> 32);
 }
 
 const std::wstring& childName(const NQxXmlNode& node, std::size_t position) {
   return NQxXmlNodeOf(*node.content[position].element).name;
 }
 
+// A slot holds the upper half of its name's hash and the position plus one
+// (0: free), so that a probe compares names only when the hashes agree and the
+// table grows without hashing again.
+constexpr std::uint64_t kPositionBits = 0xFFFFFFFFull;
+std::uint64_t entryOf(std::uint64_t hash, std::size_t position) {
+  return (hash & ~kPositionBits) | (position + 1);
+}
+
 // The slot of name in the table: the one holding it, or the free one where it
 // would go.
-std::size_t slotOf(const NQxXmlNode& node, const NQxXmlNameIndex::Table& table, std::wstring_view name) {
+std::size_t slotOf(const NQxXmlNode& node, const NQxXmlNameIndex::Table& table, std::wstring_view name,
+                   std::uint64_t hash) {
   const std::size_t mask = table.slots.size() - 1;
-  for (std::size_t slot = nameHash(name) & mask;; slot = (slot + 1) & mask) {
-    const std::size_t entry = table.slots[slot];
-    if (entry == 0 || childName(node, entry - 1) == name) return slot;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const std::uint64_t entry = table.slots[slot];
+    if (entry == 0) return slot;
+    if (((entry ^ hash) & ~kPositionBits) == 0 && childName(node, (entry & kPositionBits) - 1) == name)
+      return slot;
   }
 }
 
@@ -80,25 +101,30 @@ std::size_t slotOf(const NQxXmlNode& node, const NQxXmlNameIndex::Table& table, 
 // table to keep it at most half full.
 void addToTable(const NQxXmlNode& node, NQxXmlNameIndex::Table& table, std::size_t position) {
   if (2 * (table.held + 1) > table.slots.size()) {
-    std::vector<std::size_t> old = std::move(table.slots);
+    std::vector<std::uint64_t> old = std::move(table.slots);
     table.slots.assign(std::max<std::size_t>(32, old.size() * 2), 0);
-    table.held = 0;
-    for (const std::size_t entry : old)
-      if (entry != 0) {
-        table.slots[slotOf(node, table, childName(node, entry - 1))] = entry;
-        ++table.held;
-      }
+    const std::size_t mask = table.slots.size() - 1;
+    for (const std::uint64_t entry : old) {
+      if (entry == 0) continue;
+      // The hash's lower bits are gone; the slot is found again from its name.
+      const std::wstring& name = childName(node, (entry & kPositionBits) - 1);
+      std::size_t slot = nameHash(name) & mask;
+      while (table.slots[slot] != 0) slot = (slot + 1) & mask;
+      table.slots[slot] = entry;
+    }
   }
-  const std::size_t slot = slotOf(node, table, childName(node, position));
+  const std::wstring& name = childName(node, position);
+  const std::uint64_t hash = nameHash(name);
+  const std::size_t slot = slotOf(node, table, name, hash);
   if (table.slots[slot] != 0) return;
-  table.slots[slot] = position + 1;
+  table.slots[slot] = entryOf(hash, position);
   ++table.held;
 }
 
 }  // namespace
 
 std::size_t NQxXmlNode::findChild(std::wstring_view wanted) const {
-  if (content.size() < kIndexedItems) {
+  if (content.size() < kIndexedItems || content.size() >= kPositionBits) {
     for (std::size_t i = 0; i < content.size(); ++i)
       if (content[i].element && NQxXmlNodeOf(*content[i].element).name == wanted) return i;
     return content.size();
@@ -114,14 +140,24 @@ std::size_t NQxXmlNode::findChild(std::wstring_view wanted) const {
       if (content[i].element) addToTable(*this, *table, i);
     names.table = std::move(table);
   }
-  const std::size_t entry = names.table->slots[slotOf(*this, *names.table, wanted)];
-  return entry == 0 ? content.size() : entry - 1;
+  const std::uint64_t entry = names.table->slots[slotOf(*this, *names.table, wanted, nameHash(wanted))];
+  return entry == 0 ? content.size() : static_cast<std::size_t>((entry & kPositionBits) - 1);
 }
 
-void NQxXmlNode::appendChild(std::unique_ptr<NQxXmlElement> child) {
+void NQxXmlNode::appendChild(NQxXmlHandle child) {
   content.emplace_back(std::move(child));
-  if (names.table && names.table->edition == NQxXmlNameIndex::Edition())
+  if (!names.table) return;
+  if (names.table->edition == NQxXmlNameIndex::Edition() && content.size() < kPositionBits)
     addToTable(*this, *names.table, content.size() - 1);
+  else
+    names.table.reset();
+}
+
+std::shared_ptr<NQxXmlNode> NQxXmlNewNode() {
+  return std::allocate_shared<NQxXmlNode>(NQxXmlPoolAllocator<NQxXmlNode>());
+}
+std::shared_ptr<NQxXmlNode> NQxXmlNewNode(const NQxXmlNode& copied) {
+  return std::allocate_shared<NQxXmlNode>(NQxXmlPoolAllocator<NQxXmlNode>(), copied);
 }
 
 NQxXmlNode& NQxXmlNodeOf(NQxXmlElement& element) { return element.self(); }
@@ -155,7 +191,7 @@ template class NQxXmlElement::basic_iterator<true>;
 
 // --- the element -----------------------------------------------------------
 
-NQxXmlElement::NQxXmlElement() : m_node(std::make_shared<NQxXmlNode>()) {}
+NQxXmlElement::NQxXmlElement() : m_node(NQxXmlNewNode()) {}
 
 NQxXmlElement::NQxXmlElement(std::wstring name) : NQxXmlElement() {
   m_node->name = std::move(name);
@@ -164,7 +200,7 @@ NQxXmlElement::NQxXmlElement(std::wstring name) : NQxXmlElement() {
 NQxXmlElement::NQxXmlElement(std::shared_ptr<NQxXmlNode> node) : m_node(std::move(node)) {}
 
 NQxXmlElement::NQxXmlElement(const NQxXmlElement& other)
-    : m_node(std::make_shared<NQxXmlNode>(other.self())) {}
+    : m_node(NQxXmlNewNode(other.self())) {}
 
 // Assigning or moving from a handle may rename a child of some element.
 NQxXmlElement::NQxXmlElement(NQxXmlElement&& other) noexcept : m_node(std::move(other.m_node)) {
@@ -172,7 +208,7 @@ NQxXmlElement::NQxXmlElement(NQxXmlElement&& other) noexcept : m_node(std::move(
 }
 
 NQxXmlElement& NQxXmlElement::operator=(const NQxXmlElement& other) {
-  m_node = std::make_shared<NQxXmlNode>(other.self());
+  m_node = NQxXmlNewNode(other.self());
   NQxXmlNameIndex::NewEdition();
   return *this;
 }
@@ -186,7 +222,7 @@ NQxXmlElement& NQxXmlElement::operator=(NQxXmlElement&& other) noexcept {
 NQxXmlElement::~NQxXmlElement() = default;
 
 NQxXmlNode& NQxXmlElement::self() {
-  if (!m_node) m_node = std::make_shared<NQxXmlNode>();
+  if (!m_node) m_node = NQxXmlNewNode();
   return *m_node;
 }
 
@@ -200,11 +236,11 @@ void NQxXmlElement::text(std::wstring_view text) { self().setOwnText(text); }
 
 NQxXmlAttribute NQxXmlElement::operator[](std::wstring_view name) {
   self();
-  return NQxXmlAttribute(m_node, std::wstring(name));
+  return NQxXmlAttribute(m_node, name);
 }
 
 const NQxXmlAttribute NQxXmlElement::operator[](std::wstring_view name) const {
-  return NQxXmlAttribute(m_node ? m_node : std::make_shared<NQxXmlNode>(), std::wstring(name));
+  return NQxXmlAttribute(m_node ? m_node : NQxXmlNewNode(), name);
 }
 
 bool NQxXmlElement::attribute_exists(std::wstring_view name) const {
@@ -254,10 +290,11 @@ bool NQxXmlElement::holds(const NQxXmlNode* node) const {
 
 void NQxXmlElement::push_back(const NQxXmlElement& child) {
   NQxXmlNode& node = self();
-  std::shared_ptr<NQxXmlNode> shared = child.m_node ? child.m_node : std::make_shared<NQxXmlNode>();
+  std::shared_ptr<NQxXmlNode> shared = child.m_node ? child.m_node : NQxXmlNewNode();
   if (child.m_node && child.holds(&node))
     throw std::invalid_argument("an element cannot be appended to itself or into its own subtree");
-  node.appendChild(std::unique_ptr<NQxXmlElement>(new NQxXmlElement(std::move(shared))));
+  void* memory = NQxXmlPool::Allocate(sizeof(NQxXmlElement));
+  node.appendChild(NQxXmlHandle(new (memory) NQxXmlElement(std::move(shared))));
 }
 
 std::size_t NQxXmlElement::size() const {
@@ -324,6 +361,7 @@ bool NQxXmlElement::loadXml(std::wstring_view markup, std::wstring* error) {
 
 std::wstring NQxXmlElement::xml() const {
   std::wstring out;
+  out.reserve(1024);  // past the first steps of growth: markup is seldom shorter
   NQxXmlWriter::Write(self(), out);
   return out;
 }

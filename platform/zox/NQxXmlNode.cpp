@@ -1,5 +1,6 @@
 #include "platform/zox/NQxXmlNode.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,7 @@ NQxXmlNode::NQxXmlNode(const NQxXmlNode& other) : name(other.name), attributes(o
         continue;
       }
       const NQxXmlNode& child = NQxXmlNodeOf(*item.element);
-      auto copy = std::make_unique<NQxXmlElement>();
+      auto copy = NQxXmlNewHandle();
       NQxXmlNode& target = NQxXmlNodeOf(*copy);
       target.name = child.name;
       target.attributes = child.attributes;
@@ -36,11 +37,16 @@ NQxXmlNode::~NQxXmlNode() {
   // Child nodes that no other handle holds are emptied here before they go, so
   // that each one's own destruction finds no child left to destroy.
   std::vector<std::shared_ptr<NQxXmlNode>> pending;
-  const auto takeChildren = [&pending](std::vector<Item>& items) {
+  const auto takeChildren = [&pending](Content& items) {
+    bool roomMade = false;  // for all of one node's children at once
     for (Item& item : items) {
       if (!item.element) continue;
       std::shared_ptr<NQxXmlNode> child = NQxXmlNodeRelease(*item.element);
-      if (child && child.use_count() == 1) pending.push_back(std::move(child));
+      if (!child || child.use_count() != 1) continue;
+      if (!roomMade && pending.capacity() - pending.size() < items.size())
+        pending.reserve(std::max(pending.size() + items.size(), 2 * pending.capacity()));
+      roomMade = true;
+      pending.push_back(std::move(child));
     }
   };
   takeChildren(content);

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/zox/NQxXmlElement.h"
+#include "platform/zox/NQxXmlPool.h"
 
 // An element's attributes in order, all in one wide string: for each attribute
 // the length of its name, the name, the length of its value and the value, a
@@ -140,10 +141,10 @@ class NQxXmlAttributeList {
 // moved node starts without one.
 struct NQxXmlNameIndex {
   // An open-addressed table in one block: each slot holds the first position
-  // of a name plus one (0: free); its size is a power of two, at least twice
-  // the names held.
+  // of a name plus one (0: free) with part of the name's hash; its size is a
+  // power of two, at least twice the names held.
   struct Table {
-    std::vector<std::size_t> slots;
+    std::vector<std::uint64_t> slots;
     std::size_t held = 0;
     std::uint64_t edition = 0;
   };
@@ -167,6 +168,27 @@ struct NQxXmlNameIndex {
   mutable std::unique_ptr<Table> table;
 };
 
+// A child element's handle, in the pool.
+struct NQxXmlHandleDelete {
+  void operator()(NQxXmlElement* handle) const noexcept {
+    handle->~NQxXmlElement();
+    NQxXmlPool::Deallocate(handle, sizeof(NQxXmlElement));
+  }
+};
+using NQxXmlHandle = std::unique_ptr<NQxXmlElement, NQxXmlHandleDelete>;
+
+// A new handle in the pool, made from args.
+template <typename... Args>
+NQxXmlHandle NQxXmlNewHandle(Args&&... args) {
+  void* memory = NQxXmlPool::Allocate(sizeof(NQxXmlElement));
+  try {
+    return NQxXmlHandle(new (memory) NQxXmlElement(std::forward<Args>(args)...));
+  } catch (...) {
+    NQxXmlPool::Deallocate(memory, sizeof(NQxXmlElement));
+    throw;
+  }
+}
+
 struct NQxXmlNode {
   enum class Kind : std::uint32_t { Element, Text, Comment, ProcessingInstruction };
 
@@ -175,11 +197,11 @@ struct NQxXmlNode {
     // An instruction's text is its target followed by its data.
     std::uint32_t targetLength = 0;
     std::wstring text;  // the text, the comment, or the instruction's target and data
-    std::unique_ptr<NQxXmlElement> element;
+    NQxXmlHandle element;
 
     Item() = default;
     Item(Kind k, std::wstring t) : kind(k), text(std::move(t)) {}
-    explicit Item(std::unique_ptr<NQxXmlElement> child)
+    explicit Item(NQxXmlHandle child)
         : kind(Kind::Element), element(std::move(child)) {}
     static Item Instruction(std::wstring_view target, std::wstring_view data) {
       if (target.size() > UINT32_MAX) throw std::length_error("an instruction target is too long");
@@ -193,7 +215,7 @@ struct NQxXmlNode {
         : kind(other.kind),
           targetLength(other.targetLength),
           text(other.text),
-          element(other.element ? std::make_unique<NQxXmlElement>(*other.element) : nullptr) {}
+          element(other.element ? NQxXmlNewHandle(*other.element) : nullptr) {}
     Item& operator=(const Item& other) {
       if (this != &other) *this = Item(other);
       return *this;
@@ -216,9 +238,11 @@ struct NQxXmlNode {
   NQxXmlNode& operator=(NQxXmlNode&&) noexcept = default;
   ~NQxXmlNode();
 
+  using Content = std::vector<Item, NQxXmlPoolAllocator<Item>>;
+
   std::wstring name;
   NQxXmlAttributeList attributes;
-  std::vector<Item> content;
+  Content content;
   // The last search of a subtree that passed this node (NQxXmlElement::holds):
   // each search takes a new number, so no node needs unmarking afterwards.
   mutable std::uint64_t searched = 0;
@@ -228,7 +252,7 @@ struct NQxXmlNode {
   // content.size() when there is none.
   std::size_t findChild(std::wstring_view name) const;
   // Appends a child element's item.
-  void appendChild(std::unique_ptr<NQxXmlElement> child);
+  void appendChild(NQxXmlHandle child);
 
   // Adds text after the last item, joining it to text already there.
   void appendText(std::wstring_view text) {
@@ -279,5 +303,8 @@ struct NQxXmlNode {
 // new node when it is changed.
 NQxXmlNode& NQxXmlNodeOf(NQxXmlElement& element);
 const NQxXmlNode& NQxXmlNodeOf(const NQxXmlElement& element);
+// A new node, in the pool.
+std::shared_ptr<NQxXmlNode> NQxXmlNewNode();
+std::shared_ptr<NQxXmlNode> NQxXmlNewNode(const NQxXmlNode& copied);
 // Takes the node out of the element, which is left empty.
 std::shared_ptr<NQxXmlNode> NQxXmlNodeRelease(NQxXmlElement& element);

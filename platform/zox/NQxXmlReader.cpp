@@ -28,6 +28,7 @@ constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOCDATA;
 
 struct ParseState {
   bool sawDoctype = false;
+  bool sawReference = false;
   std::wstring firstError;
 };
 
@@ -169,27 +170,11 @@ bool NQxXmlReader::ReadFile(const std::wstring& windowsPath, std::string& bytes,
 
 namespace {
 
-// True when the tree holds only what a document without a DTD can give:
-// elements, text, comments and instructions, attributes of plain text.
-bool plainContent(const xmlNode* element) {
-  for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next)
-    for (const xmlNode* part = attribute->children; part; part = part->next)
-      if (part->type != XML_TEXT_NODE) return false;
-  for (const xmlNode* child = element->children; child; child = child->next) {
-    switch (child->type) {
-      case XML_TEXT_NODE:
-      case XML_CDATA_SECTION_NODE:
-      case XML_COMMENT_NODE:
-      case XML_PI_NODE:
-        break;
-      case XML_ELEMENT_NODE:
-        if (!plainContent(child)) return false;
-        break;
-      default:
-        return false;
-    }
-  }
-  return true;
+// An entity reference left unsubstituted: only a DTD could declare one (an
+// undeclared one is an error of well-formedness), so none is ever expected.
+void noteReference(void* context, const xmlChar*) {
+  auto* parser = static_cast<xmlParserCtxtPtr>(context);
+  static_cast<ParseState*>(parser->_private)->sawReference = true;
 }
 
 }  // namespace
@@ -213,7 +198,10 @@ xmlDoc* NQxXmlReader::ParseDocument(std::string_view bytes, bool ignoreDeclaredE
   }
   parser->_private = &state;
   parser->sax->internalSubset = refuseDoctype;
-  int options = kParseOptions | (ignoreDeclaredEncoding ? XML_PARSE_IGNORE_ENC : 0);
+  parser->sax->reference = noteReference;
+  // The tree is read, never edited, by its users here: short texts may sit
+  // inside their nodes, a heap block fewer each.
+  int options = kParseOptions | XML_PARSE_COMPACT | (ignoreDeclaredEncoding ? XML_PARSE_IGNORE_ENC : 0);
   std::unique_ptr<xmlDoc, DocFree> doc(
       xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr,
                         nullptr, options));
@@ -227,7 +215,7 @@ xmlDoc* NQxXmlReader::ParseDocument(std::string_view bytes, bool ignoreDeclaredE
     error = state.firstError.empty() ? L"not a well-formed document" : state.firstError;
     return nullptr;
   }
-  if (!plainContent(top)) {
+  if (state.sawReference) {
     error = L"the document holds entity references";
     return nullptr;
   }
@@ -242,7 +230,6 @@ struct TreeState : ParseState {
   NQxXmlNode root;
   std::vector<NQxXmlNode*> open;
   bool sawRoot = false;
-  bool sawReference = false;
 };
 
 TreeState& treeOf(void* context) {
@@ -266,7 +253,7 @@ void onStartElement(void* context, const xmlChar* local, const xmlChar* prefix, 
     tree.sawRoot = true;
     node = &tree.root;
   } else {
-    auto child = std::make_unique<NQxXmlElement>();
+    auto child = NQxXmlNewHandle();
     node = &NQxXmlNodeOf(*child);
     tree.open.back()->content.emplace_back(std::move(child));
   }

@@ -1,5 +1,9 @@
 #include "platform/zox/NQxXmlText.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "platform/win/Utf8Encoding.h"
 
 namespace {
@@ -88,11 +92,15 @@ std::string NQxXmlText::ToUtf8(std::wstring_view text) {
 
 std::size_t NQxXmlText::ToUtf8UnlessNonChar(std::wstring_view text, std::string& out) {
   // Blocks of printable ASCII, tab, LF and CR (nearly all markup) are checked
-  // and narrowed in loops the compiler vectorises; other blocks go character
-  // by character.
+  // and narrowed in loops the compiler vectorises, into a result sized for
+  // them up front; other blocks go character by character.
   constexpr std::size_t kBlock = 64;
-  out.clear();
-  out.reserve(text.size() + text.size() / 8);
+  out.resize(text.size());
+  std::size_t written = 0;
+  const auto room = [&out, &written](std::size_t more) {
+    if (out.size() - written < more) out.resize(std::max(out.size() * 2, written + more));
+    return out.data() + written;
+  };
   for (std::size_t start = 0; start < text.size(); start += kBlock) {
     const std::wstring_view block = text.substr(start, kBlock);
     unsigned other = 0;
@@ -100,19 +108,19 @@ std::size_t NQxXmlText::ToUtf8UnlessNonChar(std::wstring_view text, std::string&
       const char32_t c = codePoint(wide);
       other |= static_cast<unsigned>(!((c - 0x20u < 0x5Fu) | (c == 0x9) | (c == 0xA) | (c == 0xD)));
     }
-    const std::size_t at = out.size();
     if (other == 0) {
-      out.resize(at + block.size());
-      char* bytes = out.data() + at;
+      char* bytes = room(block.size());
       for (std::size_t i = 0; i < block.size(); ++i) bytes[i] = static_cast<char>(block[i]);
+      written += block.size();
       continue;
     }
     for (std::size_t i = 0; i < block.size(); ++i) {
       if (!IsChar(block[i])) return start + i;
-      char encoded[4];
-      out.append(encoded, utf8::Encode(codePoint(block[i]), encoded));
+      char* bytes = room(4);
+      written += static_cast<std::size_t>(utf8::Encode(codePoint(block[i]), bytes) - bytes);
     }
   }
+  out.resize(written);
   return std::wstring_view::npos;
 }
 
@@ -131,6 +139,16 @@ void NQxXmlText::AppendUtf8(std::string_view text, std::wstring& out) {
   const char* next = text.data();
   const char* const end = next + text.size();
   while (next != end) {
+    // Eight ASCII bytes at a time while they last.
+    while (end - next >= 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, next, 8);
+      if ((eight & 0x8080808080808080ull) != 0) break;
+      for (int k = 0; k < 8; ++k) at[k] = static_cast<wchar_t>(static_cast<unsigned char>(next[k]));
+      at += 8;
+      next += 8;
+    }
+    if (next == end) break;
     const auto byte = static_cast<unsigned char>(*next);
     if (byte < 0x80) {
       *at++ = static_cast<wchar_t>(byte);
