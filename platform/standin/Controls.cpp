@@ -115,6 +115,16 @@ bool JournalHas(std::string_view prefix) {
   });
 }
 
+std::vector<std::string> JournalLinesStartingWith(std::initializer_list<std::string> prefixes) {
+  std::lock_guard guard(journal().lock);
+  std::vector<std::string> lines;
+  for (const std::string& line : journal().lines)
+    if (std::any_of(prefixes.begin(), prefixes.end(),
+                    [&line](const std::string& prefix) { return std::string_view(line).substr(0, prefix.size()) == prefix; }))
+      lines.push_back(line);
+  return lines;
+}
+
 namespace detail {
 
 FailurePoint::FailurePoint(std::string_view call) : FailurePoint({call}) {}

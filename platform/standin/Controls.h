@@ -10,6 +10,7 @@
 //  3. reads back what the library asked of the platform from Journal().
 // Reset() returns every process-wide stand-in to its start state; test fixtures
 // call it in SetUp. Every control here may be called from any thread.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,8 @@ std::vector<std::string> Journal();
 void ClearJournal();
 // True when some journal line starts with `prefix`.
 bool JournalHas(std::string_view prefix);
+// The journal lines that start with one of the prefixes, in order.
+std::vector<std::string> JournalLinesStartingWith(std::initializer_list<std::string> prefixes);
 
 namespace detail {
 // Called by a stand-in at the start of a call that a test may make fail (a

@@ -24,14 +24,7 @@ class VrnDocumentFixture : public AttachedModule {
 
   // The journal lines that start with one of the prefixes, in order.
   static std::vector<std::string> JournalLines(std::initializer_list<std::string> prefixes) {
-    std::vector<std::string> lines;
-    for (const std::string& line : standin::Journal())
-      for (const std::string& prefix : prefixes)
-        if (line.rfind(prefix, 0) == 0) {
-          lines.push_back(line);
-          break;
-        }
-    return lines;
+    return standin::JournalLinesStartingWith(prefixes);
   }
   static bool JournalHasLine(const std::string& line) {
     const auto& journal = standin::Journal();

@@ -98,14 +98,7 @@ class ClientContext : public OptionsManagerFixture {
     standin::MapDrive(L'T', m_drive.Path());
   }
   static std::vector<std::string> Lines(std::initializer_list<std::string> prefixes) {
-    std::vector<std::string> lines;
-    for (const std::string& line : standin::Journal())
-      for (const std::string& prefix : prefixes)
-        if (line.rfind(prefix, 0) == 0) {
-          lines.push_back(line);
-          break;
-        }
-    return lines;
+    return standin::JournalLinesStartingWith(prefixes);
   }
   static bool Has(const std::string& line) {
     for (const std::string& l : standin::Journal())
