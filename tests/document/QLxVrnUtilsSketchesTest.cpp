@@ -337,6 +337,30 @@ TEST_F(SketchImportCalls, PieceByPiece) {
   EXPECT_EQ(RegisteredSketches(), 1u) << "registered once";
 }
 
+TEST_F(SketchImportCalls, CreateSketchNamesTheSketchThroughTheRenameRequest) {
+  struct Case {
+    const char* name;
+    std::wstring requested;
+    const char* failing;
+    std::size_t renames;
+    std::wstring expectName;
+  };
+  const Case cases[] = {
+      {"a name renames the new sketch", L"Imported", nullptr, 1, L"Imported"},
+      {"no name leaves the host's", L"", nullptr, 0, L""},
+      {"a refused rename keeps the sketch", L"Imported", "HVxRenameDesignNodeRequest", 1, L""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    standin::ClearJournal();
+    if (c.failing) standin::FailNext(c.failing);
+    NHeRef<KNxSketch3d> sketch = QLxVrnUtils::CreateSketch(doc, c.requested);
+    ASSERT_TRUE(sketch.HasTarget());
+    EXPECT_EQ(sketch->GetName(), c.expectName);
+    EXPECT_EQ(JournalLines({"Execute HVxRenameDesignNodeRequest"}).size(), c.renames);
+  }
+}
+
 TEST_F(SketchImportCalls, HelperWiresIntoSketchWithARequestFailingAtEachStep) {
   struct Case {
     const char* failing;
