@@ -348,7 +348,7 @@ TEST_F(SketchImportCalls, CreateSketchNamesTheSketchThroughTheRenameRequest) {
   const Case cases[] = {
       {"a name renames the new sketch", L"Imported", nullptr, 1, L"Imported"},
       {"no name leaves the host's", L"", nullptr, 0, L""},
-      {"a refused rename keeps the sketch", L"Imported", "HVxRenameDesignNodeRequest", 1, L""},
+      {"a failed rename keeps the sketch with the host's name", L"Imported", "HVxRenameDesignNodeRequest", 0, L""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -356,7 +356,11 @@ TEST_F(SketchImportCalls, CreateSketchNamesTheSketchThroughTheRenameRequest) {
     if (c.failing) standin::FailNext(c.failing);
     NHeRef<KNxSketch3d> sketch = QLxVrnUtils::CreateSketch(doc, c.requested);
     ASSERT_TRUE(sketch.HasTarget());
-    EXPECT_EQ(sketch->GetName(), c.expectName);
+    if (c.expectName.empty()) {
+      EXPECT_EQ(sketch->GetName().rfind(L"3D Sketch", 0), 0u) << "the host's default name";
+    } else {
+      EXPECT_EQ(sketch->GetName(), c.expectName);
+    }
     EXPECT_EQ(JournalLines({"Execute HVxRenameDesignNodeRequest"}).size(), c.renames);
   }
 }
