@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "platform/standin/Controls.h"
 #include "platform/standin/FailurePoint.h"
+#include "platform/standin/KernelControls.h"
 
 namespace {
 
@@ -217,7 +219,7 @@ HyGePoint3d PYxMassPropState::GetCentroid() const {
   return HyGePoint3d::fromVector(m_moment * (1.0 / m_volume));
 }
 
-std::optional<PYxMassPropRequestor> PYxMassPropState::GetLastRequest() {
+std::optional<PYxMassPropRequestor> standin::LastMassPropRequest() {
   std::lock_guard lock(g_mutex);
   return g_lastRequest;
 }

@@ -10,10 +10,8 @@
 //    its faces, divided by 3). Journaled "PYxMassPropState::Calculate <body
 //    tag> <requested properties>"; false, the state unchanged, for a null body
 //    or as "PYxMassPropState::Calculate". The request of the last calculation
-//    is kept (GetLastRequest, process-wide, for tests; gone at Reset).
+//    is kept for tests (standin::LastMassPropRequest, KernelControls.h).
 //  - += adds another state's properties.
-#include <optional>
-
 #include "platform/hyge/HyGeVector3d.h"
 #include "platform/kernel/PYxMassPropRequestor.h"
 #include "platform/kernel/PYxTypes.h"
@@ -30,8 +28,6 @@ class PYxMassPropState {
   double GetVolume() const { return m_volume; }
   // The centroid of the volume; the origin for no volume.
   HyGePoint3d GetCentroid() const;
-
-  static std::optional<PYxMassPropRequestor> GetLastRequest();
 
  private:
   double m_density = 1.0;

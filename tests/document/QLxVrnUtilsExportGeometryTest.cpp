@@ -9,6 +9,7 @@
 #include "document/SnapshotWorld.h"
 #include "document/VrnDocumentFixture.h"
 #include "platform/hj/HjRxAssembly.h"
+#include "platform/hv/HVxDVOccVisibilityModifier.h"
 #include "platform/jp/JPxSceneTagMap.h"
 #include "platform/jp/KYxBodyNode.h"
 #include "platform/kn/KNxFragment.h"
@@ -19,6 +20,7 @@
 #include "platform/standin/WnControls.h"
 #include "platform/yk/HJxAssmDoc.h"
 #include "platform/yk/KYxPartDoc.h"
+#include "platform/yk/YKxDesignViewManager.h"
 #include "platform/yk/YKxRenderingStyle.h"
 
 namespace {
@@ -260,6 +262,7 @@ class ExportInstances : public VrnDocumentFixture {
     top = standin::NewAssemblyDoc(L"C:\\Work\\Top.vha");
     topAssembly = standin::NewDocAssembly(top);
     partDoc = standin::NewPartDoc(L"C:\\Work\\Bolt.vhp");
+    outer = PartInstance(topAssembly, true);
   }
   KNxComponentInstance* PartInstance(KNxAssembly* in, bool visible) {
     auto* instance = in->GetSegment()->Create<KNxComponentInstance>(NHeRef<KNxFileInstance>(), nextId++);
@@ -277,7 +280,18 @@ class ExportInstances : public VrnDocumentFixture {
     return instance;
   }
 
+  // The top document's active view shows or hides the instance under `outer`.
+  KNxComponentInstance* ShownInView(KNxComponentInstance* instance, bool shown) {
+    NHeRef<YKxDesignView> view = top->GetDesignViewManager()->GetActiveDesignView(false);
+    auto* modifier = view->GetSegment()->Create<HVxDVOccVisibilityModifier>(
+        KNxPassiveOccPath({outer->GetNodeId(), instance->GetNodeId()}));
+    modifier->SetVisibilityInView(shown);
+    view->AddModifier(modifier);
+    return instance;
+  }
+
   HJxAssmDoc* top = nullptr;
+  KNxComponentInstance* outer = nullptr;
   KNxAssembly* topAssembly = nullptr;
   KYxPartDoc* partDoc = nullptr;
   ULONG nextId = 10;
@@ -298,6 +312,10 @@ TEST_F(ExportInstances, NeedExportCurrentInstance) {
        false},
       {"no definition document",
        [&] { auto* i = PartInstance(topAssembly, true); i->SetComponent(NHeRef<KNxComponent>()); return i; }, false},
+      {"a visible part the active view hides", [&] { return ShownInView(PartInstance(topAssembly, true), false); },
+       false},
+      {"a hidden part the active view shows", [&] { return ShownInView(PartInstance(topAssembly, false), true); },
+       true},
       {"a visible weld occurrence",
        [&] { auto* i = PartInstance(topAssembly, true); standin::SetWeldInstance(i, true); return i; }, true},
       {"a hidden weld subassembly with a visible part",
@@ -337,7 +355,6 @@ TEST_F(ExportInstances, NeedExportCurrentInstance) {
        },
        true},
   };
-  auto* outer = PartInstance(topAssembly, true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NHeRef<KNxComponentInstance> instance(c.make());

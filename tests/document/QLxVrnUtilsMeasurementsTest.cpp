@@ -132,7 +132,7 @@ TEST_F(Measurements, TheMassPropertyRequest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.measure();
-    const auto request = PYxMassPropState::GetLastRequest();
+    const auto request = standin::LastMassPropRequest();
     ASSERT_TRUE(request.has_value());
     EXPECT_EQ(request->GetProperties(), c.properties);
     EXPECT_EQ(request->GetFirstTolerance(), 0.01);
