@@ -105,7 +105,10 @@ std::list<QLxBodyExportInfo> QLxVrnUtils::GetAssemblyGeometries(HJxAssmDoc* docu
     if (found.HasTarget()) CollectBodyInfo(found, info);
     if (wrapper.HasTarget())
       if (KYxBodyNode* own = bodyNodeInComponent(wrapper)) {
-        if (found.HasTarget()) entityMap.emplace(PYxENTITY(found->GetModelerBody()), PYxENTITY(body));
+        // A node without a modeler body has nothing to map; an empty key would
+        // pair every such body with the first of them.
+        if (found.HasTarget() && found->GetModelerBody())
+          entityMap.emplace(PYxENTITY(found->GetModelerBody()), PYxENTITY(body));
         info.bodyNode = own;
         info.bodyNodeValue = own->GetBodyNodeValue();
       }

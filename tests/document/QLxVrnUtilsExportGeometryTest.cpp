@@ -96,13 +96,15 @@ TEST_F(ExportGeometry, RecordsOfTheOccurrenceBodies) {
   KNxBody* sheet = Body(41, L"Sheet", 1);
   KNxBody* shared = Body(42, L"Shared");
   KNxBody* lone = Body(43, L"Lone");
+  KNxBody* blank = Body(44, L"Blank");
   firstTag = PYxEntityTag(plate->GetKernelBody()) - 1;
   KYxBodyNode* plateNode = Node(plate, 1);
   plateNode->SetColor(NHeRef<YKxRenderingStyle>(style));
   Node(sheet, 2, false);
   KYxBodyNode* sharedNode = Node(shared, 3);
   sharedNode->SetModelerBody(plateNode->GetModelerBody());  // the same modeler body as the plate's
-  for (KNxBody* body : {plate, sheet, shared}) InSnapshot(body);
+  Node(blank, 4)->SetModelerBody(PYxBODY());
+  for (KNxBody* body : {plate, sheet, shared, blank}) InSnapshot(body);
   Node(ComponentBody(90), 9);
   Node(ComponentBody(91), 10);
 
@@ -114,6 +116,7 @@ TEST_F(ExportGeometry, RecordsOfTheOccurrenceBodies) {
                                 Wrapper(sheet->GetKernelBody(), 91, nullptr, true),
                                 Wrapper(shared->GetKernelBody(), 91, shared, true),
                                 Wrapper(lone->GetKernelBody(), 77, lone, true),
+                                Wrapper(blank->GetKernelBody(), 91, blank, true),
                             });
   std::vector<std::string> records;
   for (const QLxBodyExportInfo& info : QLxVrnUtils::GetAssemblyGeometries(doc, path, map))
@@ -124,9 +127,10 @@ TEST_F(ExportGeometry, RecordsOfTheOccurrenceBodies) {
                          "body 2 'Sheet' node n2 value 2",
                          "body 3 solid visible 'Shared' node n10 value 10",
                          "body 4 '' node - value 0",
+                         "body 5 solid visible 'Blank' node n10 value 10",
                      }))
       << "no body passed over; the fragment's node replaces the node only for a wrapper with a target";
-  ASSERT_EQ(map.size(), 1u);
+  ASSERT_EQ(map.size(), 1u) << "nothing mapped for a node without a modeler body";
   EXPECT_EQ(map.begin()->first, PYxENTITY(plateNode->GetModelerBody()));
   EXPECT_EQ(map.begin()->second, PYxENTITY(plate->GetKernelBody())) << "the first pair for the modeler body stays";
 }
