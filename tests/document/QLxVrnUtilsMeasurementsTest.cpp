@@ -22,6 +22,7 @@
 #include "platform/kernel/PYxMassPropState.h"
 #include "platform/kn/KNxArc2.h"
 #include "platform/kn/KNxAssembly.h"
+#include "platform/kn/KNxCircle2.h"
 #include "platform/kn/KNxCircle3.h"
 #include "platform/kn/KNxEllipse3.h"
 #include "platform/kn/KNxEllipticArc2.h"
@@ -332,6 +333,12 @@ TEST_F(SketchMeasurements, CurveLengthAndPointCount) {
                false, true);
        },
        2 * kPi + kEllipse + kPi / 2, 0},
+      {"a 2D circle is a whole turn",
+       [&](KYxPartDoc* d) {
+         Planar s = NewPlanar(d);
+         s.Add(s.segment->Create<KNxCircle2>(s.fragment, NHeRef<KNxPlanarSketch>(s.sketch), HyGePoint2d(4, 4), 1.5));
+       },
+       3 * kPi, 0},
       {"3D curves; only construction excludes",
        [&](KYxPartDoc* d) {
          Spatial s = NewSpatial(d);
