@@ -3,7 +3,9 @@
 // documents are created and opened with. Static functions only; each group of
 // functions lives in a source file of its own (QLxVrnUtils<Group>.cpp).
 // Not locked: the helpers and their process-wide state are used by one thread at a time.
+#include <cstdint>
 #include <deque>
+#include <list>
 #include <map>
 #include <utility>
 #include <string>
@@ -14,6 +16,7 @@
 #include "document/BodyColorInfo.h"
 #include "document/CallBackFuncInfo.h"
 #include "document/DocDefaultStyleInfo.h"
+#include "document/QLxBodyExportInfo.h"
 #include "document/QLxBodyImportInfo.h"
 #include "document/QLxBodyNum.h"
 #include "document/QLxInstanceInfo.h"
@@ -29,6 +32,8 @@
 #include "platform/wl/WLxLineStyle.h"
 #include "platform/hyge/HyGeVector3d.h"
 #include "platform/kernel/PYxTypes.h"
+#include "platform/nhe/NHeAllocator.h"
+#include "platform/nhe/NHeQueltEntityWrapper.h"
 #include "platform/nhe/NHeRef.h"
 #include "platform/win/WinTypes.h"
 #include "platform/wl/WLxCamera.h"
@@ -38,6 +43,8 @@
 
 class CString;
 class HJxAssmDoc;
+class HjRxAssembly;
+class KYxBodyNode;
 class KNxAssembly;
 class KNxComponent;
 class KNxComponentInstance;
@@ -488,4 +495,48 @@ class QLxVrnUtils {
   // names the curve among its first two geometries.
   static void AddSketch3dPointConstraints(const NHeRef<KNxPoint3>& point, const NHeRef<KNxCurve3>& curve,
                                           bool concentric);
+  // --- export geometry and measurements ------------------------------------------
+  // What exporting translators read of an assembly's bodies and weldments and
+  // the measurements of parts and sketches they report. Missing host objects
+  // give the neutral answer (empty, null, 0); nothing here throws but the
+  // bounding box of an empty node list.
+  using EntityMap = std::map<PYxENTITY, PYxENTITY>;
+  using WeldBodyList = std::vector<PYxBODY, NHeAllocator<PYxBODY>>;
+  // The bodies of the occurrence, one record each; the map gets the modeler
+  // body of each body node found for a body whose component knows its node
+  // (the first pair for a key stays).
+  static std::list<QLxBodyExportInfo> GetAssemblyGeometries(HJxAssmDoc* document, const KNxPassiveOccPath& path,
+                                                            EntityMap& entityMap);
+  static void CollectBodyInfo(const NHeRef<KYxBodyNode>& bodyNode, QLxBodyExportInfo& info);
+  static KYxBodyNode* GetKYxBodyNode(const NHeRef<KNxBody>& body);
+  static KYxBodyNode* GetKYxBodyNode(const NHeQueltEntityWrapper& wrapper);
+  // The weldbead's weld and cosmetic bodies; empty without a weldbead or when
+  // its state query answers true.
+  static std::list<NHeRef<KNxBody>> GetWeldBodies(HJxAssmDoc* document);
+  static WeldBodyList GetWeldBodies(const NHeRef<HjRxAssembly>& modeling, HJxAssmDoc* document,
+                                    const KNxOccurrencePath& path);
+  static void GetWeldBodiesAndNodeIds(const NHeRef<HjRxAssembly>& modeling, HJxAssmDoc* document,
+                                      const KNxOccurrencePath& path, std::vector<std::pair<PYxBODY, ULONG>>& bodies);
+  // Whether the instance (appended to the path while it is tested, removed
+  // before the answer) is to be exported: not suppressed, excluded or
+  // virtual, with a document, and shown, or an assembly holding one that is.
+  static bool NeedExportCurrentInstance(const NHeRef<KNxComponentInstance>& instance, KNxOccurrencePath& path);
+  static double GetArea(const NHeRef<KNxComponent>& component);
+  static double GetArea(const KNxNodes& nodes);
+  static double GetVolume(const NHeRef<KNxComponent>& component);
+  static double GetVolume(const KNxNodes& nodes);
+  // The box's maximum corner goes to the first output, its minimum to the
+  // second; an empty box gives the origin for both. A component that is no
+  // part, or a first node that is no body, leaves them alone; an empty node
+  // list throws std::out_of_range.
+  static void GetBoundingBox(const NHeRef<KNxComponent>& component, HyGePoint3d& maximum, HyGePoint3d& minimum);
+  static void GetBoundingBox(const KNxNodes& nodes, HyGePoint3d& maximum, HyGePoint3d& minimum);
+  static HyGePoint3d GetCentroid(const NHeRef<KNxComponent>& component);
+  static HyGePoint3d GetCentroid(const KNxNodes& nodes);
+  // The length of the curves of the part's 2D and 3D sketches that are
+  // neither construction nor (2D) centerline geometry; the node-list form
+  // measures nothing and answers 0.
+  static double GetCurveLen(KYxPartDoc* document);
+  static double GetCurveLen(const KNxNodes& nodes);
+  static std::uint64_t GetPointsCount(KYxPartDoc* document);
 };

@@ -6,6 +6,7 @@
 #include "platform/gv/GVxNewSketch3dReq.h"
 #include "platform/gv/Import3DPointsReq.h"
 #include "platform/hv/HVxLinePropertiesRequest.h"
+#include "platform/hv/HVxRenameDesignNodeRequest.h"
 #include "platform/hyge/HyGeCircArc3d.h"
 #include "platform/hyge/HyGeEllipArc3d.h"
 #include "platform/hyge/HyGeLineSeg3d.h"
@@ -201,9 +202,15 @@ void QLxVrnUtils::AddPointIntoSketch(KYxPartDoc*& document, const HyGePoint3d& p
   applyLineProperties(document, builder.Made(), lineProperties);
 }
 
-NHeRef<KNxSketch3d> QLxVrnUtils::CreateSketch(KYxPartDoc*& document, const std::wstring& /*name*/) {
+NHeRef<KNxSketch3d> QLxVrnUtils::CreateSketch(KYxPartDoc*& document, const std::wstring& name) {
   if (!document) return {};
-  return newSketch(document, document->GetPart());
+  NHeRef<KNxSketch3d> sketch = newSketch(document, document->GetPart());
+  if (sketch.HasTarget() && !name.empty()) {
+    // A refused name leaves the host's default one; the sketch is made either way.
+    SmartPtr<HVxRenameDesignNodeRequest> rename(new HVxRenameDesignNodeRequest(NHeRef<KNxNode>(sketch), name));
+    rename->Execute(document);
+  }
+  return sketch;
 }
 
 void QLxVrnUtils::FinalizeSketch(KYxPartDoc*& document, NHeRef<KNxSketch3d> sketch, bool registerSketch,

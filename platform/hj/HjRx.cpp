@@ -2,12 +2,15 @@
 
 #include <map>
 #include <mutex>
+#include <string>
 
 #include "platform/standin/Controls.h"
+#include "platform/standin/FailurePoint.h"
 #include "platform/standin/HjControls.h"
 #include "platform/yk/YKxSceneDoc.h"
 
 namespace {
+const standin::detail::FailurePoint g_fails("HjRxAssembly::GetBodies");
 std::mutex g_mutex;
 std::map<const NHeDb*, NHeRef<HjRxAssembly>>& assemblies() {
   static std::map<const NHeDb*, NHeRef<HjRxAssembly>> map;
@@ -50,4 +53,13 @@ NHeRef<KNxAssembly> HjRxAssembly::IsOccurrenceAffectedByOverride(const KNxPassiv
 NHeRef<HjRxBodyOverride> HjRxAssembly::GetBodyOverride(const KNxPassiveOccPath& path) const {
   auto found = m_overrides.find(path);
   return found == m_overrides.end() ? NHeRef<HjRxBodyOverride>() : found->second.bodyOverride;
+}
+
+std::vector<NHeQueltEntityWrapper> HjRxAssembly::GetBodies(const KNxPassiveOccPath& path, bool, bool) const {
+  std::string keys;
+  for (ULONG key : path.GetKeys()) keys += " " + std::to_string(key);
+  standin::detail::Record("HjRxAssembly::GetBodies" + keys);
+  if (standin::detail::ShouldFail("HjRxAssembly::GetBodies")) return {};
+  auto found = m_bodies.find(path);
+  return found == m_bodies.end() ? std::vector<NHeQueltEntityWrapper>() : found->second;
 }

@@ -5,13 +5,19 @@
 //    when none) and the passive path reported with the override; the three
 //    flags are the host's.
 //  - GetBodyOverride(path): the body override recorded for the occurrence.
+//  - GetBodies(path, first, second): the wrapped kernel bodies of the
+//    occurrence, in the order a test added them (AddBodies); the flags are
+//    the host's. Journaled "HjRxAssembly::GetBodies <keys>"; empty as
+//    "HjRxAssembly::GetBodies".
 // A test records the overrides (AddOverride); it owns nothing.
 #include <map>
+#include <vector>
 
 #include "platform/hj/HjRxBodyOverride.h"
 #include "platform/kn/KNxAssembly.h"
 #include "platform/kn/KNxPassiveOccPath.h"
 #include "platform/nhe/NHeIDed.h"
+#include "platform/nhe/NHeQueltEntityWrapper.h"
 #include "platform/nhe/NHeRef.h"
 
 class HjRxAssembly : public NHeIDed {
@@ -32,4 +38,13 @@ class HjRxAssembly : public NHeIDed {
     NHeRef<HjRxBodyOverride> bodyOverride;
   };
   std::map<KNxPassiveOccPath, Override> m_overrides;
+ public:
+  std::vector<NHeQueltEntityWrapper> GetBodies(const KNxPassiveOccPath& path, bool first, bool second) const;
+  void AddBodies(const KNxPassiveOccPath& path, std::vector<NHeQueltEntityWrapper> bodies) {
+    auto& listed = m_bodies[path];
+    listed.insert(listed.end(), bodies.begin(), bodies.end());
+  }
+
+ private:
+  std::map<KNxPassiveOccPath, std::vector<NHeQueltEntityWrapper>> m_bodies;
 };

@@ -14,6 +14,13 @@ class HyGeCircArc2d : public HyGeCurve2d {
 
   const HyGePoint2d& center() const { return m_center; }
   double radius() const { return m_radius; }
+  const HyGeVector2d& refVec() const { return m_refVec; }
+  double startAng() const { return m_start; }
+  double endAng() const { return m_end; }
+  // The length between two angles: exact.
+  double length(double from, double to, double /*tol*/ = HyGeContext::gTol.equalPoint) const {
+    return m_radius * std::fabs(to - from);
+  }
   HyGePoint2d startPoint() const override { return pointAt(m_start); }
   HyGePoint2d endPoint() const override { return pointAt(m_end); }
   bool isClosed(const HyGeTol& tol = HyGeContext::gTol) const override {

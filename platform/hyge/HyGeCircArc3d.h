@@ -21,6 +21,10 @@ class HyGeCircArc3d : public HyGeCurve3d {
   double radius() const { return m_radius; }
   double startAng() const { return m_start; }
   double endAng() const { return m_end; }
+  // The length between two angles: exact.
+  double length(double from, double to, double /*tol*/ = HyGeContext::gTol.equalPoint) const {
+    return m_radius * std::fabs(to - from);
+  }
 
   bool isKindOf(int kind) const override { return kind == HyGe::kCircArc3d; }
   HyGePoint3d startPoint() const override { return pointAt(m_start); }

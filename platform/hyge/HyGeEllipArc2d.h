@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/hyge/HyGeCurve2d.h"
+#include "platform/hyge/HyGeLength.h"
 #include "platform/hyge/HyGeSweep.h"
 
 class HyGeEllipArc2d : public HyGeCurve2d {
@@ -15,6 +16,16 @@ class HyGeEllipArc2d : public HyGeCurve2d {
         m_start(startAngle), m_end(endAngle) {}
 
   const HyGePoint2d& center() const { return m_center; }
+  double majorRadius() const { return m_majorRadius; }
+  double minorRadius() const { return m_minorRadius; }
+  double startAng() const { return m_start; }
+  double endAng() const { return m_end; }
+  // The length between two parameter angles, within the tolerance.
+  double length(double from, double to, double tol = HyGeContext::gTol.equalPoint) const {
+    return HyGeLength::Integrate(
+        [&](double t) { return std::hypot(m_majorRadius * std::sin(t), m_minorRadius * std::cos(t)); }, from, to,
+        tol);
+  }
   HyGePoint2d startPoint() const override { return pointAt(m_start); }
   HyGePoint2d endPoint() const override { return pointAt(m_end); }
   bool isClosed(const HyGeTol& tol = HyGeContext::gTol) const override {

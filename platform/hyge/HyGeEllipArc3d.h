@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/hyge/HyGeCurve3d.h"
+#include "platform/hyge/HyGeLength.h"
 #include "platform/hyge/HyGeSweep.h"
 #include "platform/hyge/HyGeVector3d.h"
 
@@ -22,6 +23,12 @@ class HyGeEllipArc3d : public HyGeCurve3d {
   double minorRadius() const { return m_minorRadius; }
   double startAng() const { return m_start; }
   double endAng() const { return m_end; }
+  // The length between two parameter angles, within the tolerance.
+  double length(double from, double to, double tol = HyGeContext::gTol.equalPoint) const {
+    return HyGeLength::Integrate(
+        [&](double t) { return std::hypot(m_majorRadius * std::sin(t), m_minorRadius * std::cos(t)); }, from, to,
+        tol);
+  }
 
   bool isKindOf(int kind) const override { return kind == HyGe::kEllipArc3d; }
   HyGePoint3d startPoint() const override { return pointAt(m_start); }

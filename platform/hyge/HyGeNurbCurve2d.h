@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/hyge/HyGeCurve2d.h"
+#include "platform/hyge/HyGeLength.h"
 #include "platform/hyge/HyGeNurbs.h"
 
 class HyGeNurbCurve2d : public HyGeCurve2d {
@@ -15,6 +16,14 @@ class HyGeNurbCurve2d : public HyGeCurve2d {
       : m_degree(degree), m_knots(std::move(knots)), m_points(std::move(controlPoints)), m_weights(std::move(weights)) {}
 
   int degree() const { return m_degree; }
+  // The parameter range: knots[degree] to knots[number of points].
+  double startParam() const { return HyGeNurbs::StartParam(m_degree, m_knots); }
+  double endParam() const { return HyGeNurbs::EndParam(m_knots, m_points.size()); }
+  // The length between two parameters, within the tolerance.
+  double length(double from, double to, double tol = HyGeContext::gTol.equalPoint) const {
+    auto point = [&](double u) { return evalPoint(u); };
+    return HyGeLength::Integrate([&](double u) { return HyGeLength::SpeedOf(point, u, to - from); }, from, to, tol);
+  }
   HyGePoint2d startPoint() const override { return evalPoint(HyGeNurbs::StartParam(m_degree, m_knots)); }
   HyGePoint2d endPoint() const override { return evalPoint(HyGeNurbs::EndParam(m_knots, m_points.size())); }
   HyGePoint2d evalPoint(double u) const {

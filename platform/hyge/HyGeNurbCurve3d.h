@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/hyge/HyGeCurve3d.h"
+#include "platform/hyge/HyGeLength.h"
 #include "platform/hyge/HyGeNurbs.h"
 #include "platform/hyge/HyGeVector3d.h"
 
@@ -18,6 +19,14 @@ class HyGeNurbCurve3d : public HyGeCurve3d {
       : m_degree(degree), m_knots(std::move(knots)), m_points(std::move(controlPoints)), m_weights(std::move(weights)) {}
 
   int degree() const { return m_degree; }
+  // The parameter range: knots[degree] to knots[number of points].
+  double startParam() const { return HyGeNurbs::StartParam(m_degree, m_knots); }
+  double endParam() const { return HyGeNurbs::EndParam(m_knots, m_points.size()); }
+  // The length between two parameters, within the tolerance.
+  double length(double from, double to, double tol = HyGeContext::gTol.equalPoint) const {
+    auto point = [&](double u) { return evalPoint(u); };
+    return HyGeLength::Integrate([&](double u) { return HyGeLength::SpeedOf(point, u, to - from); }, from, to, tol);
+  }
   const std::vector<double>& knots() const { return m_knots; }
   const std::vector<HyGePoint3d>& controlPoints() const { return m_points; }
   const std::vector<double>& weights() const { return m_weights; }

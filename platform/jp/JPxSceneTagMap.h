@@ -3,7 +3,9 @@
 // node that displays it. One per process; the test controls fill it
 // (standin::AddSceneNode).
 #include <cstdint>
-#include <map>
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/nhe/NHeIDed.h"
@@ -26,5 +28,10 @@ class JPxSceneTagMap {
 
  private:
   JPxSceneTagMap() = default;
-  std::map<std::pair<std::uint64_t, int>, NHeRef<JPxSceneNode>> m_nodes;
+  struct KeyHash {
+    std::size_t operator()(const std::pair<std::uint64_t, int>& key) const {
+      return std::hash<std::uint64_t>()(key.first * 31u + static_cast<std::uint64_t>(key.second));
+    }
+  };
+  std::unordered_map<std::pair<std::uint64_t, int>, NHeRef<JPxSceneNode>, KeyHash> m_nodes;
 };

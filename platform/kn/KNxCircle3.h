@@ -30,6 +30,8 @@ class KNxCircle3 : public KNxCurve3 {
   }
 
   const HyGeCircArc3d& GetArc() const { return m_arc; }
+  // The flag is the host's (which space to answer in); the stand-in has one.
+  HyGeCircArc3d GetCircle3(bool /*flag*/) const { return m_arc; }
   NHeRef<KNxPoint3> GetStartPoint() const { return m_start; }
   NHeRef<KNxPoint3> GetEndPoint() const { return m_end; }
   NHeRef<KNxPoint3> GetCenter() const { return m_center; }

@@ -8,7 +8,9 @@
 // host's call (the three further values are the host's), journaled
 // "KNxComponentInstance::SetGrounded <grounded> <a> <b> <c>".
 // It caches its component's name and carries the host's states: suppressed,
-// unresolved (its file was not found), adaptive.
+// unresolved (its file was not found), adaptive, virtual (a component with no
+// document of its own). Its component definition (GetComponentDef) is the
+// component it places.
 #include <string>
 #include <utility>
 
@@ -40,6 +42,9 @@ class KNxComponentInstance : public KNxNode {
   // --- placement ---
  public:
   NHeRef<KNxComponent> GetComponent() const { return m_component; }
+  NHeRef<KNxComponent> GetComponentDef() const { return m_component; }
+  bool IsVirtualCompInstance() const { return m_virtual; }
+  void SetVirtualCompInstance(bool isVirtual) { m_virtual = isVirtual; }
   void SetComponent(const NHeRef<KNxComponent>& component) { m_component = component; }
   const HyGeMatrix3d& GetTransform() const { return m_transform; }
   void SetTransform(const HyGeMatrix3d& transform) { m_transform = transform; }
@@ -58,4 +63,5 @@ class KNxComponentInstance : public KNxNode {
   bool m_suppressed = false;
   bool m_unresolved = false;
   bool m_adaptive = false;
+  bool m_virtual = false;
 };

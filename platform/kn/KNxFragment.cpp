@@ -8,12 +8,14 @@
 void KNxFragment::AddBrowserNode(KNxNode* node) {
   if (!node) return;
   m_listed.emplace_back(node);
+  m_listedById[node->GetNodeId()].emplace_back(node);
   Place(node);
 }
 
 void KNxFragment::AddMember(KNxNode* node) {
   if (!node) return;
   m_members.emplace_back(node);
+  m_membersById[node->GetNodeId()].emplace_back(node);
   Place(node);
 }
 
@@ -23,9 +25,10 @@ void KNxFragment::Place(KNxNode* node) {
 }
 
 NHeRef<KNxNode> KNxFragment::GetNode(ULONG nodeId, bool /*includeDeleted*/) const {
-  for (const auto* list : {&m_listed, &m_members})
-    for (const auto& node : *list)
-      if (node.HasTarget() && node->GetNodeId() == nodeId) return node;
+  for (const auto* index : {&m_listedById, &m_membersById})
+    if (auto found = index->find(nodeId); found != index->end())
+      for (const auto& node : found->second)
+        if (node.HasTarget()) return node;
   return {};
 }
 

@@ -7,7 +7,7 @@
 // once, where it is listed first. Nodes below the top level (a folder's or a
 // pattern's) belong to it as members (AddMember). Every node listed or added
 // takes the next browser position; GetNode finds one by node id (listed first,
-// then members). Owns nothing: the nodes live in their segment.
+// then members; the first of an id that is still there), by index. Owns nothing: the nodes live in their segment.
 // It also keeps the successor graph of its objects (AddSuccessor: `to` depends
 // on `from`). GetImmediateKindOfSuccessors fills the set with the direct
 // successors that are of the kind (the class or one deriving from it) and pass
@@ -77,4 +77,7 @@ class KNxFragment : public NHeIDed {
   std::vector<NHeRef<KNxNode>> m_listed;
   std::vector<NHeRef<KNxNode>> m_members;
   std::unordered_map<std::uint64_t, std::size_t> m_positions;  // by node serial
+  // The nodes of each node id, in the order listed (or added as members).
+  std::unordered_map<ULONG, std::vector<NHeRef<KNxNode>>> m_listedById;
+  std::unordered_map<ULONG, std::vector<NHeRef<KNxNode>>> m_membersById;
 };

@@ -39,6 +39,7 @@ class KNxLine3 : public KNxCurve3 {
     if (!m_start.HasTarget() || !m_end.HasTarget()) return m_segment;
     return HyGeLineSeg3d(m_start->GetPoint(false), m_end->GetPoint(false));
   }
+  HyGeLineSeg3d GetLine3(bool /*flag*/) const { return GetLineSeg(); }
   void MarkAsWorkAxis(bool work, const NHeRef<KNxSketch3d>& sketch) { MarkAsWork(work, sketch); }
 
  private:

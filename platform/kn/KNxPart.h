@@ -3,9 +3,16 @@
 // which the import-file-object helper gathers what was imported into it.
 // It lists its design bodies in order (AddBody; it owns none of them) and
 // knows its explicit environment's instance node (empty until one is made).
+// Its solid bodies are its bodies of kind 0, in order; its box query is the
+// box around its bodies' kernel bodies (pyx::get_entity_box; the four flags
+// are the host's).
 // Its stop node is the browser node the user rolled the features back to
 // (empty: none); what lies below it is not computed.
 #include <vector>
+
+#include "platform/hyge/HyGeBox3d.h"
+#include "platform/kn/KNxBody.h"
+#include "platform/kernel/PYxEntityBox.h"
 
 #include "platform/kn/KNxComponent.h"
 #include "platform/kn/KNxFragment.h"
@@ -47,4 +54,18 @@ class KNxPart : public KNxComponent {
 
  private:
   NHeRef<KNxNode> m_stopNode;
+
+ public:
+  std::vector<NHeRef<KNxBody>> GetSolidBodies() const {
+    std::vector<NHeRef<KNxBody>> solids;
+    for (const NHeRef<KNxBody>& body : m_bodies)
+      if (body.HasTarget() && body->GetBodyKind() == 0) solids.push_back(body);
+    return solids;
+  }
+  HyGeBox3d GetBox(bool, bool, bool, bool) const {
+    HyGeBox3d box;
+    for (const NHeRef<KNxBody>& body : m_bodies)
+      if (body.HasTarget()) box.addBox(pyx::get_entity_box(body->GetKernelBody()));
+    return box;
+  }
 };

@@ -23,6 +23,8 @@ class KNxSpline3 : public KNxCurve3 {
   }
 
   const HyGeNurbCurve3d& GetCurve() const { return m_curve; }
+  // The flag is the host's (which space to answer in); the stand-in has one.
+  HyGeNurbCurve3d GetSpline3(bool /*flag*/) const { return m_curve; }
   NHeRef<KNxPoint3> GetStartPoint() const { return m_start; }
   NHeRef<KNxPoint3> GetEndPoint() const { return m_end; }
 

@@ -48,3 +48,12 @@ enum class KernelDamage { kRemovedCoedge, kDetachedEdge, kDroppedPartner, kMoved
 void Damage(const PYxBODY& body, KernelDamage damage);
 
 }  // namespace standin
+
+// The request of the last mass-property calculation (PYxMassPropState::Calculate);
+// none until one ran, and again after Reset.
+#include <optional>
+
+#include "platform/kernel/PYxMassPropRequestor.h"
+namespace standin {
+std::optional<PYxMassPropRequestor> LastMassPropRequest();
+}  // namespace standin

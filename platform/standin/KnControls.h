@@ -138,3 +138,10 @@ void BuildOccurrences(KNxAssembly* assembly, std::size_t count, const std::vecto
 
 class KNxAssembly;
 
+
+// Weldments: the weldbead of a weldment assembly (KNxWeldmentUtil::GetWeldbeadComponent);
+// null takes it away. Gone at Reset.
+class KNxWeldbead;
+namespace standin {
+void SetWeldbead(KNxAssembly* assembly, KNxWeldbead* weldbead);
+}  // namespace standin

@@ -337,6 +337,34 @@ TEST_F(SketchImportCalls, PieceByPiece) {
   EXPECT_EQ(RegisteredSketches(), 1u) << "registered once";
 }
 
+TEST_F(SketchImportCalls, CreateSketchNamesTheSketchThroughTheRenameRequest) {
+  struct Case {
+    const char* name;
+    std::wstring requested;
+    const char* failing;
+    std::size_t renames;
+    std::wstring expectName;
+  };
+  const Case cases[] = {
+      {"a name renames the new sketch", L"Imported", nullptr, 1, L"Imported"},
+      {"no name leaves the host's", L"", nullptr, 0, L""},
+      {"a failed rename keeps the sketch with the host's name", L"Imported", "HVxRenameDesignNodeRequest", 0, L""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    standin::ClearJournal();
+    if (c.failing) standin::FailNext(c.failing);
+    NHeRef<KNxSketch3d> sketch = QLxVrnUtils::CreateSketch(doc, c.requested);
+    ASSERT_TRUE(sketch.HasTarget());
+    if (c.expectName.empty()) {
+      EXPECT_EQ(sketch->GetName().rfind(L"3D Sketch", 0), 0u) << "the host's default name";
+    } else {
+      EXPECT_EQ(sketch->GetName(), c.expectName);
+    }
+    EXPECT_EQ(JournalLines({"Execute HVxRenameDesignNodeRequest"}).size(), c.renames);
+  }
+}
+
 TEST_F(SketchImportCalls, HelperWiresIntoSketchWithARequestFailingAtEachStep) {
   struct Case {
     const char* failing;

@@ -1,0 +1,101 @@
+// Export geometry and sketch measurement at 1,000 to 100,000 items: the body
+// records of an occurrence of N wrapped bodies, each found in its component's
+// fragment with its body node, and the curve length of a part whose 2D sketch
+// holds N lines and whose 3D sketch holds N circular arcs. Each item costs the
+// same whatever comes before it, so the time per item should stay flat. (The
+// stand-in's snapshot service finds a body node by a scan of the occurrences,
+// so the bodies here are not listed in the snapshot: that scan is the
+// stand-in's, not the library's.)
+#include <benchmark/benchmark.h>
+
+#include <numbers>
+#include <vector>
+
+#include "document/QLxVrnUtils.h"
+#include "platform/hyge/HyGeCircArc3d.h"
+#include "platform/jp/JPxGroupNode.h"
+#include "platform/jp/JPxSceneTagMap.h"
+#include "platform/jp/KYxBodyNode.h"
+#include "platform/jp/QWxSketchNode.h"
+#include "platform/jp/V7xSketch3dNode.h"
+#include "platform/kn/KNxCircle3.h"
+#include "platform/kn/KNxFragment.h"
+#include "platform/kn/KNxLine2.h"
+#include "platform/kn/KNxPlanarSketch.h"
+#include "platform/kn/KNxPoint2.h"
+#include "platform/kn/KNxSketch3d.h"
+#include "platform/hj/HjRxAssembly.h"
+#include "platform/standin/Controls.h"
+#include "platform/standin/HjControls.h"
+#include "platform/standin/KnControls.h"
+#include "platform/standin/YkControls.h"
+#include "platform/yk/HJxAssmDoc.h"
+#include "platform/yk/KYxPartDoc.h"
+
+namespace {
+
+void AssemblyGeometries(benchmark::State& state) {
+  const auto count = static_cast<ULONG>(state.range(0));
+  standin::Reset();
+  HJxAssmDoc* doc = standin::NewAssemblyDoc(L"C:\\Work\\Top.vha");
+  standin::NewSnapshotAssembly(doc);
+  HjRxAssembly* modeling = standin::ModelingAssembly(doc);
+  KYxPartDoc* part = standin::NewPartDoc(L"C:\\Work\\Bolt.vhp");
+  KNxFragment* fragment = part->GetPart()->GetFragment();
+  const KNxPassiveOccPath path(std::vector<ULONG>{7});
+  std::vector<NHeQueltEntityWrapper> wrappers;
+  wrappers.reserve(count);
+  for (ULONG i = 0; i < count; ++i) {
+    auto* body = part->GetSegment()->Create<KNxBody>(i + 1, part);
+    fragment->AddBrowserNode(body);
+    auto* node = part->GetSegment()->Create<KYxBodyNode>(static_cast<LONG>(i + 1), NHeRef<KNxBody>(body));
+    JPxSceneTagMap::Get().Add(NHeRef<NHeIDed>(body), KYxBodyNode::kTagType, node);
+    wrappers.emplace_back(PYxENTITY(part->GetPartition()->NewBody()), i + 1, NHeRef<NHeIDed>(body),
+                          WNxComponent(NHeRef<KNxComponent>(part->GetPart())));
+  }
+  modeling->AddBodies(path, std::move(wrappers));
+  for (auto _ : state) {
+    QLxVrnUtils::EntityMap map;
+    auto records = QLxVrnUtils::GetAssemblyGeometries(doc, path, map);
+    if (records.size() != count || !records.back().bodyNode) state.SkipWithError("records lost");
+    benchmark::DoNotOptimize(records);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+  standin::Reset();
+}
+
+void SketchCurveLength(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  standin::Reset();
+  KYxPartDoc* doc = standin::NewPartDoc();
+  NHeSegment* segment = doc->GetSegment();
+  NHeRef<KNxFragment> fragment(doc->GetPart()->GetFragment());
+  auto* planar = segment->Create<KNxPlanarSketch>(100u);
+  auto* spatial = segment->Create<KNxSketch3d>(101u);
+  doc->GetActivePartNode()->AddChild(segment->Create<QWxSketchNode>(1, NHeRef<KNxPlanarSketch>(planar)));
+  doc->GetActivePartNode()->AddChild(segment->Create<V7xSketch3dNode>(2, NHeRef<KNxSketch3d>(spatial)));
+  for (int i = 0; i < count / 2; ++i) {
+    auto* a = segment->Create<KNxPoint2>(fragment, NHeRef<KNxPlanarSketch>(planar), HyGePoint2d(i, 0));
+    auto* b = segment->Create<KNxPoint2>(fragment, NHeRef<KNxPlanarSketch>(planar), HyGePoint2d(i, 1));
+    auto* line = segment->Create<KNxLine2>(fragment, NHeRef<KNxPlanarSketch>(planar));
+    line->AddUse(NHeRef<KNxPoint2>(a));
+    line->AddUse(NHeRef<KNxPoint2>(b));
+    planar->AddGeometry(NHeRef<KNxGeometry>(line));
+    const HyGeCircArc3d arc({0, 0, double(i)}, {0, 0, 1}, {1, 0, 0}, 1.0, 0.0, std::numbers::pi);
+    spatial->AddGeometry(
+        NHeRef<KNxGeometry>(KNxCircle3::Create(segment, fragment, arc, NHeRef<KNxSketch3d>(spatial), nullptr)));
+  }
+  const double expected = (count / 2) * (1.0 + std::numbers::pi);
+  for (auto _ : state) {
+    const double length = QLxVrnUtils::GetCurveLen(doc);
+    if (length < expected - 1e-6 * expected || length > expected + 1e-6 * expected) state.SkipWithError("wrong length");
+    benchmark::DoNotOptimize(length);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+  standin::Reset();
+}
+
+}  // namespace
+
+BENCHMARK(AssemblyGeometries)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SketchCurveLength)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
