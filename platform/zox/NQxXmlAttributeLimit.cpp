@@ -31,25 +31,25 @@ bool runExceeds(std::string_view bytes, std::size_t at, std::size_t limit) {
   return false;
 }
 
-// Whether the window of bytes holds no '<'; a loop the compiler vectorises.
-bool noOpening(const char* window, std::size_t size) {
-  bool seen = false;
-  for (std::size_t i = 0; i < size; ++i) seen |= window[i] == '<';
-  return !seen;
+constexpr std::size_t kWindow = 1024;
+
+// Whether the window of kWindow bytes holds no '<'; a loop the compiler
+// vectorises (as it does not with a bool).
+bool noOpening(const char* window) {
+  unsigned char seen = 0;
+  for (std::size_t i = 0; i < kWindow; ++i) seen |= static_cast<unsigned char>(window[i] == '<');
+  return seen == 0;
 }
 
 // Whether some run of markup in bytes that are ASCII below 0x80 counts more
 // than `limit` attributes.
 bool exceeds(std::string_view bytes, std::size_t limit) {
-  // A run never counts more than the whole text holds, and counting one byte
-  // value is a loop the compiler vectorises: most documents end here.
-  if (static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '=')) <= limit) return false;
   // A run that counts more than `limit` spans more than `limit` bytes without
   // a '<', so it covers at least one whole window of kWindow such bytes when
   // kWindow is at most a third of limit. Only the runs around such windows
   // are counted.
-  constexpr std::size_t kWindow = 1024;
   const std::size_t size = bytes.size();
+  if (size <= limit) return false;
   if (limit < 3 * kWindow) {
     for (std::size_t at = bytes.find('<'); at < size; at = bytes.find('<', at + 1))
       if (runExceeds(bytes, at, limit)) return true;
@@ -57,7 +57,7 @@ bool exceeds(std::string_view bytes, std::size_t limit) {
   }
   std::size_t window = 0;
   while (window + kWindow <= size) {
-    if (!noOpening(bytes.data() + window, kWindow)) {
+    if (!noOpening(bytes.data() + window)) {
       window += kWindow;
       continue;
     }

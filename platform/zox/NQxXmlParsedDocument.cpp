@@ -136,27 +136,27 @@ void NQxXmlParsedDocument::Builder::flushText() {
   m_text.clear();
 }
 
-namespace {
-
-// An attribute value as the parser hands it over. A value the parser had to
-// rewrite (references, normalised blanks) is a copy ending in NUL, in which
-// each "&" stands as "&#38;"; any other is a slice of the input.
-std::string attributeValue(const xmlChar* value, const xmlChar* end) {
+// A value the parser had to rewrite (references, normalised blanks) is a copy
+// ending in NUL, in which each "&" stands as "&#38;"; any other is a slice of
+// the input.
+xmlChar* NQxXmlParsedDocument::Builder::copyValue(const xmlChar* value, const xmlChar* end) {
+  Blocks& pieces = *m_blocks;
   const std::string_view raw(reinterpret_cast<const char*>(value), static_cast<std::size_t>(end - value));
-  if (*end != 0) return std::string(raw);
+  if (*end != 0) return pieces.Copy(raw);
   static constexpr std::string_view kAmpersand = "&#38;";
-  std::string decoded;
-  decoded.reserve(raw.size());
-  for (std::size_t at = 0; at < raw.size();) {
-    if (raw.compare(at, kAmpersand.size(), kAmpersand) == 0) {
-      decoded += '&';
-      at += kAmpersand.size();
-    } else {
-      decoded += raw[at++];
-    }
+  // The value only shrinks.
+  xmlChar* decoded = pieces.Copy(raw);
+  std::size_t to = 0;
+  for (std::size_t at = 0; at < raw.size(); ++to) {
+    const bool ampersand = raw.compare(at, kAmpersand.size(), kAmpersand) == 0;
+    decoded[to] = ampersand ? '&' : decoded[at];
+    at += ampersand ? kAmpersand.size() : 1;
   }
+  decoded[to] = 0;
   return decoded;
 }
+
+namespace {
 
 bool isXmlPrefix(const xmlChar* prefix) { return prefix && xmlStrEqual(prefix, reinterpret_cast<const xmlChar*>("xml")); }
 
@@ -224,10 +224,10 @@ void NQxXmlParsedDocument::Builder::StartElement(xmlParserCtxt* parser, const xm
     (lastAttribute ? lastAttribute->next : element->properties) = attribute;
     lastAttribute = attribute;
 
-    const std::string value = attributeValue(a[3], a[4]);
-    if (value.empty() && *a[4] == 0) continue;  // a rewritten value that came to nothing has no text
+    xmlChar* value = copyValue(a[3], a[4]);
+    if (*value == 0 && *a[4] == 0) continue;  // a rewritten value that came to nothing has no text
     xmlNode* text = newNode(XML_TEXT_NODE, xmlStringText, nullptr);
-    text->content = m_blocks->Copy(value);
+    text->content = value;
     text->parent = reinterpret_cast<xmlNode*>(attribute);
     attribute->children = attribute->last = text;
     if (isXmlPrefix(a[1]) && xmlStrEqual(a[0], reinterpret_cast<const xmlChar*>("id")))

@@ -69,6 +69,8 @@ class NQxXmlParsedDocument::Builder {
 
  private:
   void flushText();
+  // An attribute value as the parser hands it over, copied.
+  unsigned char* copyValue(const unsigned char* value, const unsigned char* end);
   void link(_xmlNode* node);
   _xmlNode* newNode(int type, const unsigned char* name, _xmlParserCtxt* parser);
 
