@@ -9,6 +9,7 @@
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <time.h>
 
 #include <filesystem>
 #include <map>
@@ -211,6 +212,48 @@ void ReportTransform(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ReportTransform)->Apply(MessageCounts);
+
+// The four steps above in turn, each timed on this thread's CPU clock, so that
+// the library's own share (tree, serialise, reparse) and the transform are
+// measured under the same load of the machine. Counters: the steps' times per
+// round in milliseconds and the own share in percent of the transform.
+void ReportOwnShareOfTheTransform(benchmark::State& state) {
+  SavedReport& s = saved(messageCount(state));
+  CComPtr<IXMLDOMDocument> stylesheet = LoadXslDocument(s.xsl);
+  const auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  };
+  double tree = 0, serialise = 0, reparse = 0, transform = 0;
+  for (auto _ : state) {
+    double at = now();
+    benchmark::DoNotOptimize(buildReport(messageCount(state)));
+    double next = now();
+    tree += next - at;
+    at = next;
+    const std::wstring markup = s.serialise();
+    next = now();
+    serialise += next - at;
+    at = next;
+    benchmark::DoNotOptimize(LoadXmlText(markup));
+    next = now();
+    reparse += next - at;
+    CComPtr<IXMLDOMDocument> input = LoadXmlText(s.markup);
+    at = now();
+    IStream* stream = nullptr;
+    TransformToStream(stylesheet, input, &stream);
+    stream->Release();
+    transform += now() - at;
+  }
+  const double rounds = static_cast<double>(state.iterations());
+  state.counters["tree_ms"] = tree / rounds;
+  state.counters["serialise_ms"] = serialise / rounds;
+  state.counters["reparse_ms"] = reparse / rounds;
+  state.counters["transform_ms"] = transform / rounds;
+  state.counters["own_pct"] = transform > 0 ? 100.0 * (tree + serialise + reparse) / transform : 0.0;
+}
+BENCHMARK(ReportOwnShareOfTheTransform)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // xsltproc on the same stylesheet with the same tree, as a process: parse,
 // compile, transform and write.

@@ -191,13 +191,19 @@ class QLxTransReportBase {
   static std::shared_ptr<NQxXmlElement> CreateOrGetNamedElement(const std::wstring& key, NamedElements& map,
                                                                 const std::wstring& name);
   void AddTranslationResultsToComponentOutput();
-  // The severity texts of one list of messages, loaded once each (by severity,
-  // the last for every other one): as loaded, and ready for the tree.
+  // What one list of messages loads once and reuses for each message: the
+  // severity texts (by severity, the last for every other one), as loaded and
+  // ready for the tree; the text of each message type met; and the buffers for
+  // the texts of the message in hand.
   struct SeverityText {
     std::wstring loaded, forXml;
   };
-  using SeverityTexts = std::array<SeverityText, 7>;
-  void AddQblResultElement(NQxXmlElement& results, const QLxBaseMsg& message, SeverityTexts& severityTexts);
+  struct MessageTexts {
+    std::array<SeverityText, 7> severities;
+    std::map<QLxMsgType, std::wstring> types;
+    std::wstring entityId, text, line;
+  };
+  void AddQblResultElement(NQxXmlElement& results, const QLxBaseMsg& message, MessageTexts& texts);
 
   static std::wstring GetSeverityText(int severity);
   static std::wstring GetTranslationTypeText(ETranslationType type);

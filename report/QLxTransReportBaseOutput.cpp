@@ -82,10 +82,10 @@ void QLxTransReportBase::ChangeFileMappings(const CString& oldKey, const CString
 void QLxTransReportBase::AddTranslationResults(const std::wstring& key, const std::list<QLxBaseMsg>& messages) {
   if (messages.empty()) return;
   std::shared_ptr<NQxXmlElement> results = CreateOrGetTransResultsElement(key);
-  SeverityTexts severityTexts;
+  MessageTexts texts;
   for (const QLxBaseMsg& message : messages) {
     if (message.GetErrorSeverity() == QLxErrorClass::SeverityError) m_error = true;
-    AddQblResultElement(*results, message, severityTexts);
+    AddQblResultElement(*results, message, texts);
   }
 }
 
@@ -98,43 +98,65 @@ void QLxTransReportBase::AddTranslationResults(const YKxSceneDoc* doc, const std
 
 namespace {
 
-// The entity id (8-bit text in the thread's ANSI code page) as wide text, each
-// ill-formed sequence shown as U+FFFD. ASCII reads the same in every ANSI code page,
-// so an ASCII id (nearly every one) is widened as it is.
-std::wstring entityIdText(const char* entityId) {
-  if (!entityId) return {};
+// The entity id (8-bit text in the thread's ANSI code page) as wide text in
+// out, each ill-formed sequence shown as U+FFFD; empty when it does not
+// convert. ASCII reads the same in every ANSI code page, so an ASCII id (nearly
+// every one) is widened as it is.
+void entityIdText(const char* entityId, std::wstring& out) {
+  out.clear();
+  if (!entityId) return;
   const std::string_view id(entityId);
   if (id.size() < QLxBaseMsg::kTextCapacity &&
-      std::all_of(id.begin(), id.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return std::wstring(id.begin(), id.end());
+      std::all_of(id.begin(), id.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    out.assign(id.begin(), id.end());
+    return;
+  }
   wchar_t converted[QLxBaseMsg::kTextCapacity] = {};
-  if (MultiByteToWideChar(CP_THREAD_ACP, 0, entityId, -1, converted, QLxBaseMsg::kTextCapacity) <= 0)
-    return {};
-  return converted;
+  if (MultiByteToWideChar(CP_THREAD_ACP, 0, entityId, -1, converted, QLxBaseMsg::kTextCapacity) > 0)
+    out.assign(converted);
+}
+
+// The message's own text in out. A typed message shows its type's text, the
+// same for every message of that type: loaded once per list.
+void messageText(const QLxBaseMsg& message, std::map<QLxMsgType, std::wstring>& types, std::wstring& out) {
+  out.clear();
+  if (message.GetMsgType() == QLxMsgType()) {
+    message.GetErrString(out);
+    return;
+  }
+  auto known = types.find(message.GetMsgType());
+  if (known == types.end()) {
+    std::wstring loaded;
+    message.GetErrString(loaded);
+    known = types.emplace(message.GetMsgType(), std::move(loaded)).first;
+  }
+  out.assign(known->second);
 }
 
 }  // namespace
 
 void QLxTransReportBase::AddQblResultElement(NQxXmlElement& results, const QLxBaseMsg& message,
-                                             SeverityTexts& severityTexts) {
+                                             MessageTexts& texts) {
   const int severity = message.GetErrorSeverity();
   if (severity == QLxErrorClass::SeverityNeverReported) return;
   if (severity == QLxErrorClass::SeverityDebug && !IsDiagnosticsEnabled()) return;
 
-  std::wstring entityId = entityIdText(message.GetEntityId());
-  SeverityText& known = severityTexts[severity >= 0 && severity < 6 ? severity : 6];
+  std::wstring& entityId = texts.entityId;
+  entityIdText(message.GetEntityId(), entityId);
+  SeverityText& known = texts.severities[severity >= 0 && severity < 6 ? severity : 6];
   if (known.loaded.empty()) {
     known.loaded = GetSeverityText(severity);
     known.forXml = QLxReportText::ForXml(known.loaded);
   }
   const std::wstring& severityText = known.loaded;
-  std::wstring text;
-  message.GetErrString(text);
+  std::wstring& text = texts.text;
+  messageText(message, texts.types, text);
 
   // "    Entity: {}  {}  {}" with the entity id, severity and text as they
   // came, built in one go.
   static constexpr std::wstring_view kEntity = L"    Entity: ", kGap = L"  ";
-  std::wstring line;
+  std::wstring& line = texts.line;
+  line.clear();
   line.reserve(kEntity.size() + entityId.size() + severityText.size() + text.size() + 2 * kGap.size());
   line.append(kEntity).append(entityId).append(kGap).append(severityText).append(kGap).append(text);
   QLxErrorLog::AppendMsg(line.c_str());

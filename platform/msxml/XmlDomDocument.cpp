@@ -46,11 +46,9 @@ namespace msxml {
 XmlDomDocument::XmlDomDocument(bool freeThreaded)
     : m_freeThreaded(freeThreaded), m_maxBytes(NQxXmlElement::kMaxDocumentBytes) {}
 
-void XmlDomDocument::TreeFree::operator()(_xmlDoc* tree) const { xmlFreeDoc(tree); }
-
 XmlDomDocument::~XmlDomDocument() {
   std::lock_guard guard(LibraryLock());
-  m_tree.reset();
+  m_tree = NQxXmlParsedDocument();
 }
 
 XmlDomDocument* XmlDomDocument::Of(IUnknown* object) {
@@ -68,14 +66,15 @@ HRESULT XmlDomDocument::put_async(VARIANT_BOOL isAsync) {
   return S_OK;
 }
 
-HRESULT XmlDomDocument::finishLoad(_xmlDoc* tree, std::wstring reason, VARIANT_BOOL* isSuccessful) {
+HRESULT XmlDomDocument::finishLoad(NQxXmlParsedDocument tree, std::wstring reason, VARIANT_BOOL* isSuccessful) {
+  const bool loaded = static_cast<bool>(tree);
   {
     std::lock_guard guard(LibraryLock());
-    m_tree.reset(tree);
+    m_tree = std::move(tree);
   }
-  if (!tree) SetLastFailure(std::move(reason));
-  *isSuccessful = tree ? VARIANT_TRUE : VARIANT_FALSE;
-  return tree ? S_OK : S_FALSE;
+  if (!loaded) SetLastFailure(std::move(reason));
+  *isSuccessful = loaded ? VARIANT_TRUE : VARIANT_FALSE;
+  return loaded ? S_OK : S_FALSE;
 }
 
 const standin::detail::FailurePoint g_failsLoad("IXMLDOMDocument::load");
@@ -87,14 +86,14 @@ HRESULT XmlDomDocument::load(VARIANT source, VARIANT_BOOL* isSuccessful) {
   const std::wstring path(source.bstrVal, SysStringLen(source.bstrVal));
   std::wstring reason;
   std::string bytes;
-  _xmlDoc* tree = nullptr;
+  NQxXmlParsedDocument tree;
   if (standin::detail::ShouldFail("IXMLDOMDocument::load"))
     reason = L"the load was made to fail";
   else if (isUrl(path))
     reason = L"a URL is not read: " + path;
   else if (NQxXmlReader::ReadFile(path, bytes, reason))
     tree = NQxXmlReader::ParseDocument(bytes, false, reason);
-  return finishLoad(tree, std::move(reason), isSuccessful);
+  return finishLoad(std::move(tree), std::move(reason), isSuccessful);
 }
 
 const standin::detail::FailurePoint g_failsLoadXml("IXMLDOMDocument::loadXML");
@@ -104,7 +103,7 @@ HRESULT XmlDomDocument::loadXML(BSTR text, VARIANT_BOOL* isSuccessful) {
   *isSuccessful = VARIANT_FALSE;
   const std::wstring_view markup(text ? text : L"", SysStringLen(text));
   std::wstring reason;
-  _xmlDoc* tree = nullptr;
+  NQxXmlParsedDocument tree;
   if (standin::detail::ShouldFail("IXMLDOMDocument::loadXML"))
     reason = L"the load was made to fail";
   else if (markup.size() > m_maxBytes)
@@ -113,7 +112,7 @@ HRESULT XmlDomDocument::loadXML(BSTR text, VARIANT_BOOL* isSuccessful) {
     reason = L"the text holds a character XML cannot carry";
   else
     tree = NQxXmlReader::ParseDocument(bytes, true, reason, m_maxBytes);
-  return finishLoad(tree, std::move(reason), isSuccessful);
+  return finishLoad(std::move(tree), std::move(reason), isSuccessful);
 }
 
 HRESULT XmlDomDocument::setProperty(BSTR name, VARIANT value) {

@@ -1,13 +1,15 @@
 #pragma once
 // The document class behind DOMDocument60 and FreeThreadedDOMDocument60 (see
 // MsXml6.h): owns the libxml2 tree of the last document loaded, or none. The
-// XSLT classes reach the tree through Of and Tree, under msxml::LibraryLock.
+// XSLT classes reach the tree through Of and Tree, under msxml::LibraryLock,
+// and only read it (they copy it before libxslt may change it).
 #include <atomic>
 #include <cstddef>
 #include <memory>
 
 #include "platform/com/DispatchObject.h"
 #include "platform/msxml/MsXml6.h"
+#include "platform/zox/NQxXmlParsedDocument.h"
 
 struct _xmlDoc;
 
@@ -37,16 +39,13 @@ class XmlDomDocument : public DispatchObject<IXMLDOMDocument2> {
  private:
   ~XmlDomDocument() override;
 
-  struct TreeFree {
-    void operator()(_xmlDoc* tree) const;
-  };
-  // Takes the parsed tree (or, when null, empties the document) and answers
+  // Takes the parsed tree (or, when empty, empties the document) and answers
   // the load's result.
-  HRESULT finishLoad(_xmlDoc* tree, std::wstring reason, VARIANT_BOOL* isSuccessful);
+  HRESULT finishLoad(NQxXmlParsedDocument tree, std::wstring reason, VARIANT_BOOL* isSuccessful);
 
   const bool m_freeThreaded;
   std::atomic<VARIANT_BOOL> m_async{VARIANT_TRUE};
-  std::unique_ptr<_xmlDoc, TreeFree> m_tree;
+  NQxXmlParsedDocument m_tree;
   // What loadXML takes at most, in bytes.
   std::size_t m_maxBytes;
 };

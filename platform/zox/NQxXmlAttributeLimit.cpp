@@ -11,46 +11,63 @@
 
 namespace {
 
+// Whether the run of markup starting at the '<' at `at` counts more than
+// `limit` attributes. The run ends at '>' outside quotes, at the next '<'
+// (quoted or not), or where the bytes end; quoted values are skipped whole.
+bool runExceeds(std::string_view bytes, std::size_t at, std::size_t limit) {
+  const std::size_t end = std::min(bytes.find('<', at + 1), bytes.size());
+  std::size_t count = 0;
+  for (std::size_t i = at + 1; i < end; ++i) {
+    const char c = bytes[i];
+    if (c == '>') return false;
+    if (c == '"' || c == '\'') {
+      const std::size_t close = bytes.find(c, i + 1);
+      if (close >= end) return false;
+      i = close;
+    } else if (c == '=' && ++count > limit) {
+      return true;
+    }
+  }
+  return false;
+}
+
+constexpr std::size_t kWindow = 1024;
+
+// Whether the window of kWindow bytes holds no '<'; a loop the compiler
+// vectorises (as it does not with a bool).
+bool noOpening(const char* window) {
+  unsigned char seen = 0;
+  for (std::size_t i = 0; i < kWindow; ++i) seen |= static_cast<unsigned char>(window[i] == '<');
+  return seen == 0;
+}
+
 // Whether some run of markup in bytes that are ASCII below 0x80 counts more
 // than `limit` attributes.
 bool exceeds(std::string_view bytes, std::size_t limit) {
-  // A run never counts more than the whole text holds, and counting one byte
-  // value is a loop the compiler vectorises: most documents end here.
-  if (static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '=')) <= limit) return false;
-  // Each run starts at '<' (a '<' anywhere, quoted or not, starts a new one)
-  // and ends at '>' outside quotes; quoted values and the text between runs
-  // are skipped whole.
+  // A run that counts more than `limit` spans more than `limit` bytes without
+  // a '<', so it covers at least one whole window of kWindow such bytes when
+  // kWindow is at most a third of limit. Only the runs around such windows
+  // are counted.
   const std::size_t size = bytes.size();
-  std::size_t at = bytes.find('<');
-  while (at != std::string_view::npos) {
-    std::size_t count = 0;
-    std::size_t i = at + 1;
-    at = std::string_view::npos;
-    while (i < size) {
-      const char c = bytes[i];
-      if (c == '<') {
-        at = i;
-        break;
-      }
-      if (c == '>') {
-        at = bytes.find('<', i + 1);
-        break;
-      }
-      if (c == '"' || c == '\'') {
-        const std::size_t close = bytes.find(c, i + 1);
-        const std::size_t end = close == std::string_view::npos ? size : close;
-        const std::size_t open = bytes.substr(0, end).find('<', i + 1);
-        if (open != std::string_view::npos) {
-          at = open;
-          break;
-        }
-        if (close == std::string_view::npos) break;
-        i = close + 1;
-        continue;
-      }
-      if (c == '=' && ++count > limit) return true;
-      ++i;
+  if (size <= limit) return false;
+  if (limit < 3 * kWindow) {
+    for (std::size_t at = bytes.find('<'); at < size; at = bytes.find('<', at + 1))
+      if (runExceeds(bytes, at, limit)) return true;
+    return false;
+  }
+  std::size_t window = 0;
+  while (window + kWindow <= size) {
+    if (!noOpening(bytes.data() + window)) {
+      window += kWindow;
+      continue;
     }
+    // The run holding this window starts at the last '<' before it (none:
+    // the bytes there are no run) and ends before the next one.
+    const std::size_t at = window == 0 ? std::string_view::npos : bytes.rfind('<', window - 1);
+    if (at != std::string_view::npos && runExceeds(bytes, at, limit)) return true;
+    const std::size_t next = bytes.find('<', window + kWindow);
+    if (next == std::string_view::npos) break;
+    window = next;
   }
   return false;
 }

@@ -20,6 +20,7 @@
 #include "platform/win/DriveMapping.h"
 #include "platform/zox/NQxXmlAttributeLimit.h"
 #include "platform/zox/NQxXmlNode.h"
+#include "platform/zox/NQxXmlParsedDocument.h"
 #include "platform/zox/NQxXmlText.h"
 
 namespace {
@@ -179,47 +180,90 @@ void noteReference(void* context, const xmlChar*) {
 
 }  // namespace
 
-xmlDoc* NQxXmlReader::ParseDocument(std::string_view bytes, bool ignoreDeclaredEncoding,
-                                    std::wstring& error, std::size_t maxBytes) {
+namespace {
+
+// The libxml2 tree built from the parser's events into blocks of its own.
+struct DocumentState : ParseState {
+  NQxXmlParsedDocument::Builder builder;
+};
+
+DocumentState& documentOf(void* context) {
+  auto* parser = static_cast<xmlParserCtxtPtr>(context);
+  return static_cast<DocumentState&>(*static_cast<ParseState*>(parser->_private));
+}
+
+void buildStartElement(void* context, const xmlChar* local, const xmlChar* prefix, const xmlChar* uri,
+                       int namespaceCount, const xmlChar** namespaces, int attributeCount, int,
+                       const xmlChar** attributes) {
+  documentOf(context).builder.StartElement(static_cast<xmlParserCtxtPtr>(context), local, prefix, uri,
+                                           namespaceCount, namespaces, attributeCount, attributes);
+}
+
+void buildEndElement(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+  documentOf(context).builder.EndElement();
+}
+
+void buildCharacters(void* context, const xmlChar* text, int length) {
+  documentOf(context).builder.Characters(text, length);
+}
+
+void buildComment(void* context, const xmlChar* text) {
+  documentOf(context).builder.Comment(static_cast<xmlParserCtxtPtr>(context), text);
+}
+
+void buildInstruction(void* context, const xmlChar* target, const xmlChar* data) {
+  documentOf(context).builder.Instruction(static_cast<xmlParserCtxtPtr>(context), target, data);
+}
+
+}  // namespace
+
+NQxXmlParsedDocument NQxXmlReader::ParseDocument(std::string_view bytes, bool ignoreDeclaredEncoding,
+                                                 std::wstring& error, std::size_t maxBytes) {
   // libxml2 takes the length as an int.
   maxBytes = std::min<std::size_t>(maxBytes, std::numeric_limits<int>::max());
   if (bytes.size() > maxBytes) {
     error = L"the document is larger than " + std::to_wstring(maxBytes) + L" bytes";
-    return nullptr;
+    return {};
   }
-  if (!NQxXmlAttributeLimit::Check(bytes, ignoreDeclaredEncoding, error)) return nullptr;
+  if (!NQxXmlAttributeLimit::Check(bytes, ignoreDeclaredEncoding, error)) return {};
   initialiseOnce();
-  ParseState state;
+  DocumentState state;
   ErrorRouting routing(&state);
   std::unique_ptr<xmlParserCtxt, ContextFree> parser(xmlNewParserCtxt());
   if (!parser || !parser->sax) {
     error = L"out of memory";
-    return nullptr;
+    return {};
   }
-  parser->_private = &state;
-  parser->sax->internalSubset = refuseDoctype;
-  parser->sax->reference = noteReference;
-  // The tree is read, never edited, by its users here: short texts may sit
-  // inside their nodes, a heap block fewer each.
-  int options = kParseOptions | XML_PARSE_COMPACT | (ignoreDeclaredEncoding ? XML_PARSE_IGNORE_ENC : 0);
+  parser->_private = static_cast<ParseState*>(&state);
+  xmlSAXHandler& sax = *parser->sax;
+  sax.internalSubset = refuseDoctype;
+  sax.reference = noteReference;
+  sax.startElementNs = buildStartElement;
+  sax.endElementNs = buildEndElement;
+  sax.characters = buildCharacters;
+  sax.ignorableWhitespace = buildCharacters;
+  sax.comment = buildComment;
+  sax.processingInstruction = buildInstruction;
+  const int options = kParseOptions | (ignoreDeclaredEncoding ? XML_PARSE_IGNORE_ENC : 0);
   std::unique_ptr<xmlDoc, DocFree> doc(
       xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr,
                         nullptr, options));
   if (state.sawDoctype) {
     error = L"a document with a DTD is refused";
-    return nullptr;
+    return {};
   }
-  const xmlNode* top =
-      doc && !doc->intSubset && !doc->extSubset ? xmlDocGetRootElement(doc.get()) : nullptr;
+  NQxXmlParsedDocument parsed = state.builder.Finish(doc.release());
+  const xmlDoc* tree = parsed.get();
+  const xmlNode* top = tree && !tree->intSubset && !tree->extSubset ? xmlDocGetRootElement(tree) : nullptr;
   if (!top) {
     error = state.firstError.empty() ? L"not a well-formed document" : state.firstError;
-    return nullptr;
+    return {};
   }
   if (state.sawReference) {
     error = L"the document holds entity references";
-    return nullptr;
+    return {};
   }
-  return doc.release();
+  return parsed;
 }
 
 namespace {

@@ -25,20 +25,20 @@
 #include <string_view>
 
 #include "platform/zox/NQxXmlElement.h"
+#include "platform/zox/NQxXmlParsedDocument.h"
 
 struct NQxXmlNode;
-struct _xmlDoc;
 
 class NQxXmlReader {
  public:
   static bool ReadFile(const std::wstring& windowsPath, std::string& bytes, std::wstring& error);
   static bool Parse(std::string_view bytes, bool ignoreDeclaredEncoding, NQxXmlNode& root,
                     std::wstring& error);
-  // The same parse, giving the libxml2 document itself (for the XSLT stand-in);
-  // the caller frees it with xmlFreeDoc. Null, with error, on failure. Bytes
-  // over maxBytes are refused unread; a caller raises it only for markup it
-  // serialised itself.
-  static _xmlDoc* ParseDocument(std::string_view bytes, bool ignoreDeclaredEncoding,
-                                std::wstring& error,
-                                std::size_t maxBytes = NQxXmlElement::kMaxDocumentBytes);
+  // The same parse, giving a libxml2 document (for the XSLT stand-in; see
+  // NQxXmlParsedDocument for what may be done with it). Empty, with error, on
+  // failure. Bytes over maxBytes are refused unread; a caller raises it only
+  // for markup it serialised itself.
+  static NQxXmlParsedDocument ParseDocument(std::string_view bytes, bool ignoreDeclaredEncoding,
+                                            std::wstring& error,
+                                            std::size_t maxBytes = NQxXmlElement::kMaxDocumentBytes);
 };

@@ -142,6 +142,32 @@ TEST_F(ReportTree, TextsComeFromTheirMessageIds) {
   EXPECT_FALSE(ZOx::LoadZOxMessage(0x604A01DE).empty());
 }
 
+// Messages of one list that share a type show that type's text, whichever
+// came between them; a type without a text shows none.
+TEST_F(ReportTree, EachResultShowsItsOwnMessagesText) {
+  const std::list<QLxBaseMsg> messages = {kernel(2, 6, "A1"), kernel(1, 2, "A2"),    kernel(2, 7, "A3"),
+                                          kernel(3, 6, "A4"), kernel(2, 9999, "A5"), kernel(1, 7, "A6"),
+                                          kernel(2, 2, "A7")};
+  Report report;
+  report.AddTranslationResults(L"K", messages);
+  report.SetOutputFile(L"K", L"K", Report::kPartOutput);
+  Access::EndReport(report);
+  const NQxXmlElement& output = Access::Output(report);
+  ASSERT_EQ(output.size(), 1u);
+  const NQxXmlElement& results = *output.begin()->find(L"QblResults");
+  ASSERT_EQ(results.size(), messages.size());
+  auto result = results.begin();
+  for (const QLxBaseMsg& message : messages) {
+    std::wstring expected;
+    message.GetErrString(expected);
+    const std::string entity = message.GetEntityId();
+    SCOPED_TRACE(entity);
+    EXPECT_EQ((*result)[L"EntityId"].as_str(), std::wstring(entity.begin(), entity.end()));
+    EXPECT_EQ(result->value().as_str(), expected);
+    ++result;
+  }
+}
+
 // Each case: options (and environment options) and flags, the child of
 // "Options" looked at, and the text it must hold.
 struct OptionCase {

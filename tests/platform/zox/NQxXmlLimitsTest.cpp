@@ -77,6 +77,40 @@ TEST_F(NQxXmlLimits, AnElementWithMoreAttributesThanTheLimitIsRefusedWithAReason
   }
 }
 
+// The count holds wherever the element sits and whatever surrounds it: long
+// texts and values before and inside it, and "=" outside any element.
+TEST_F(NQxXmlLimits, TheAttributeCountIsTheSameWhateverSurroundsTheElement) {
+  const std::size_t limit = NQxXmlElement::kMaxAttributes;
+  const std::wstring many = withAttributes<std::wstring>(limit + 1);
+  const std::wstring longText(5000, L'x');
+  const std::wstring equals(3 * limit, L'=');
+  std::wstring longValues = L"<e";
+  for (std::size_t i = 0; i <= limit; ++i) longValues += L" a" + std::to_wstring(i) + L"='" + longText.substr(0, 40) + L"'";
+  longValues += L"/>";
+  const struct {
+    const char* what;
+    std::wstring markup;
+    bool loads;
+  } cases[] = {
+      {"after a long text", L"<r>" + longText + many + L"</r>", false},
+      {"after a long value", L"<r v='" + longText + L"'>" + many + L"</r>", false},
+      {"with long values", L"<r>" + longValues + L"</r>", false},
+      {"last in a long document", L"<r>" + longText + L"<s/>" + longText + many + L"</r>", false},
+      {"= in a text", L"<r>" + equals + L"</r>", true},
+      {"= in a value", L"<r v='" + equals + L"'/>", true},
+      {"= in texts between elements", L"<r>" + equals + L"<s a='1'/>" + equals + L"</r>", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NQxXmlElement element;
+    std::wstring error;
+    EXPECT_EQ(element.loadXml(c.markup, &error), c.loads) << error;
+    if (!c.loads) {
+      EXPECT_NE(error.find(std::to_wstring(limit) + L" attributes"), std::wstring::npos) << error;
+    }
+  }
+}
+
 // Refusing is linear: four times the attributes take about four times as long
 // (libxml2's own check of each new attribute against all before it would take
 // sixteen). Files of a few hundred kilobytes keep both sizes in the same cache.
