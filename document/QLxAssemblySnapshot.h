@@ -101,7 +101,15 @@ class QLxAssemblySnapshot : public QLxComponentSnapshot {
   Occurrences m_occurrences;
   // The occurrence-reference objects of the records, one batch per
   // computation, shared with copies.
-  using OwnedRefs = std::vector<std::unique_ptr<KNxOccurrenceRef>>;
+  struct OwnedRefs {
+    OwnedRefs() = default;
+    OwnedRefs(const OwnedRefs&) = delete;
+    OwnedRefs& operator=(const OwnedRefs&) = delete;
+    ~OwnedRefs() {
+      for (KNxOccurrenceRef* object : objects) delete object;
+    }
+    std::vector<KNxOccurrenceRef*> objects;  // null once deleted or passed on
+  };
   std::shared_ptr<OwnedRefs> m_ownedRefs;
   WNxAssemblySnapshot* m_snapshotInterface = nullptr;
   NHeRef<KNxAssemblySnapshot> m_snapshotObject;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/kn/KNxOccurrenceRefStorage.h"
 #include "platform/yk/YKxSceneDoc.h"
 
 namespace {
@@ -13,6 +14,12 @@ KNxOccurrenceRef::KNxOccurrenceRef(std::shared_ptr<const KNxOccurrenceRefData> d
 }
 
 KNxOccurrenceRef::~KNxOccurrenceRef() { --g_live; }
+
+void* KNxOccurrenceRef::operator new(std::size_t size) { return KNxOccurrenceRefStorage::Allocate(size); }
+
+void KNxOccurrenceRef::operator delete(void* block, std::size_t size) noexcept {
+  KNxOccurrenceRefStorage::Release(block, size);
+}
 
 long KNxOccurrenceRef::LiveCount() { return g_live.load(); }
 
