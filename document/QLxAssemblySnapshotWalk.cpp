@@ -181,8 +181,9 @@ bool QLxAssemblySnapshot::FillInstanceFields(QLxAssemblySnapshotOccurrence& reco
   const NHeRef<KNxComponentInstance>& last = instances.back();
   if (!last.HasTarget() || last->IsExcluded()) return false;
   if (instances.size() > 1 && instances.front().HasTarget() && instances.front()->IsExcluded()) return false;
+  // The full name, a copy of the cached component name, is set once the
+  // record is complete (FillRecord).
   record.cachedComponentName = last->GetKDWxCachedCompName();
-  record.fullName = record.cachedComponentName;
   record.name = last->GetName();
   record.suppressed = last->IsSuppressed();
   record.unresolved = last->IsUnresolved();

@@ -9,7 +9,8 @@ namespace {
 std::atomic<long> g_live{0};
 }
 
-KNxOccurrenceRef::KNxOccurrenceRef(std::shared_ptr<const KNxOccurrenceRefData> data) : m_data(std::move(data)) {
+KNxOccurrenceRef::KNxOccurrenceRef(std::shared_ptr<const KNxOccurrenceRefData> data)
+    : NHeIDed(KNxOccurrenceRefStorage::Allocator<char>()), m_data(std::move(data)) {
   ++g_live;
 }
 

@@ -5,7 +5,8 @@
 // references (NHeRef) to it go empty when it is deleted. The questions that
 // take the root component answer only for the assembly whose snapshot made it
 // (false or empty otherwise). LiveCount counts the objects alive in the process.
-// The objects come from KNxOccurrenceRefStorage, side by side in creation order.
+// The objects and their lifelines come from KNxOccurrenceRefStorage, side by
+// side in creation order.
 #include <cstddef>
 #include <memory>
 #include <string>
