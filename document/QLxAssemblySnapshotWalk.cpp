@@ -24,7 +24,6 @@ constexpr ULONG kBodyResolveBit = 0x2;
 constexpr ULONG kSurfaceBodyBit = 0x4000000;
 constexpr LONG kFinishColorKind = 0;
 
-
 // Gives the record its initial values but keeps the buffers of its texts, so
 // that a record filled again in place writes its texts without allocating.
 // The passive path keeps its buffer too: the walk assigns it before any use.
