@@ -8,7 +8,9 @@
 //  2. Set switches and names; a name setter empties the records.
 //  3. Compute() prepares the host's snapshot object (PrepareSnapshotObjects,
 //     created once, with the entity switches of that moment) and rebuilds the
-//     records; read them with GetOccurrences().
+//     records, in the storage of the records it replaces (their text buffers
+//     are written again rather than freed and allocated); read them with
+//     GetOccurrences().
 // The host hands each computation new occurrence-reference objects. Those the
 // walk leaves out are deleted at once; those kept in records are shared by every
 // snapshot holding the records (copies, assignment, SharedClone) and deleted
@@ -101,7 +103,15 @@ class QLxAssemblySnapshot : public QLxComponentSnapshot {
   Occurrences m_occurrences;
   // The occurrence-reference objects of the records, one batch per
   // computation, shared with copies.
-  using OwnedRefs = std::vector<std::unique_ptr<KNxOccurrenceRef>>;
+  struct OwnedRefs {
+    OwnedRefs() = default;
+    OwnedRefs(const OwnedRefs&) = delete;
+    OwnedRefs& operator=(const OwnedRefs&) = delete;
+    ~OwnedRefs() {
+      for (KNxOccurrenceRef* object : objects) delete object;
+    }
+    std::vector<KNxOccurrenceRef*> objects;  // null once deleted or passed on
+  };
   std::shared_ptr<OwnedRefs> m_ownedRefs;
   WNxAssemblySnapshot* m_snapshotInterface = nullptr;
   NHeRef<KNxAssemblySnapshot> m_snapshotObject;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <string_view>
 
 #include "document/QLxAssemblySnapshot.h"
@@ -21,36 +23,73 @@ constexpr ULONG kVirtualBit = 0x2000;
 constexpr ULONG kBodyResolveBit = 0x2;
 constexpr ULONG kSurfaceBodyBit = 0x4000000;
 constexpr LONG kFinishColorKind = 0;
+
+// Gives the record its initial values but keeps the buffers of its texts, so
+// that a record filled again in place writes its texts without allocating.
+// The passive path keeps its buffer too: the walk assigns it before any use.
+void ResetKeepingBuffers(QLxAssemblySnapshotOccurrence& record) {
+  record.leafDocument = nullptr;
+  record.overrideDocument = nullptr;
+  record.transform = HyGeMatrix3d();
+  for (bool* flag : {&record.surfaceBody, &record.derivedFlag1, &record.visible, &record.derivedFlag2,
+                     &record.hasColorOverride, &record.stateBit11, &record.adaptive, &record.suppressed,
+                     &record.unresolved, &record.sectionable, &record.composite, &record.stateBit1,
+                     &record.stateBit2, &record.isVirtual, &record.orphaned, &record.affectedByOverride,
+                     &record.weldOccurrence, &record.bodyOccurrence, &record.multiBodySurface, &record.hasFinishColor})
+    *flag = false;
+  record.componentNodeId = 0;
+  record.bodyNumber = 0;
+  record.localBodyId = 0;
+  record.multiBodyNodeId = 0;
+  for (std::wstring* text : {&record.designViewName, &record.positionalRepName, &record.cachedComponentName,
+                             &record.name, &record.displayKey, &record.passiveName, &record.fullName,
+                             &record.surfaceFeatureName, &record.colorStyleName, &record.finishColorName})
+    text->clear();
+  record.colorOverrideCode1 = 2;
+  record.colorOverrideCode2 = 0;
+  record.finishColorValue = 0;
+  record.derivedValue = 0;
+  record.occurrenceRef.Clear();
+  record.occurrencePath = KNxOccurrencePath();
+  if (!record.overridePassivePath.IsEmpty()) record.overridePassivePath = KNxPassiveOccPath();
+}
 }  // namespace
 
 bool QLxAssemblySnapshot::Compute() {
-  ClearOccurrences();
+  // The previous records' objects go first; the records themselves are kept
+  // aside as storage for the new ones and never shown again.
+  ReleaseObjects();
+  Occurrences storage;
+  storage.swap(m_occurrences);
   if (!PrepareSnapshotObjects(false, false) || !m_rootComponent.HasTarget() || !m_snapshotObject.HasTarget())
     return false;
 
   // Every object handed out is owned from here on, whatever happens below;
   // those the walk leaves out are deleted at once, the kept ones stay together.
   auto refs = std::make_shared<OwnedRefs>();
-  {
-    std::vector<KNxOccurrenceRef*> handedOut = m_snapshotObject->GetOccurrenceRefs();
-    refs->reserve(handedOut.size());
-    for (KNxOccurrenceRef* ref : handedOut) refs->emplace_back(ref);
-  }
-  m_occurrences.reserve(refs->size());
+  refs->objects = m_snapshotObject->GetOccurrenceRefs();
+  std::vector<KNxOccurrenceRef*>& objects = refs->objects;
+  storage.reserve(objects.size());
   std::size_t kept = 0;
-  for (std::unique_ptr<KNxOccurrenceRef>& ref : *refs) {
+  for (KNxOccurrenceRef*& ref : objects) {
     if (!ref) continue;
-    QLxAssemblySnapshotOccurrence record;
-    if (!FillRecord(ref.get(), record)) {
-      ref.reset();
+    if (kept == storage.size())
+      storage.emplace_back();
+    else
+      ResetKeepingBuffers(storage[kept]);
+    QLxAssemblySnapshotOccurrence& record = storage[kept];
+    if (!FillRecord(ref, record)) {
+      record.occurrenceRef.Clear();
+      delete std::exchange(ref, nullptr);
       continue;
     }
     GetOccurrenceFullName(record.occurrenceRef, record.fullName);
     SetReferenceKeys(record);
-    (*refs)[kept++] = std::move(ref);
-    m_occurrences.push_back(std::move(record));
+    objects[kept++] = std::exchange(ref, nullptr);
   }
-  refs->resize(kept);
+  objects.resize(kept);
+  storage.resize(kept);
+  m_occurrences.swap(storage);
   m_ownedRefs = std::move(refs);
   return true;
 }
@@ -141,8 +180,9 @@ bool QLxAssemblySnapshot::FillInstanceFields(QLxAssemblySnapshotOccurrence& reco
   const NHeRef<KNxComponentInstance>& last = instances.back();
   if (!last.HasTarget() || last->IsExcluded()) return false;
   if (instances.size() > 1 && instances.front().HasTarget() && instances.front()->IsExcluded()) return false;
+  // The full name, a copy of the cached component name, is set once the
+  // record is complete (FillRecord).
   record.cachedComponentName = last->GetKDWxCachedCompName();
-  record.fullName = record.cachedComponentName;
   record.name = last->GetName();
   record.suppressed = last->IsSuppressed();
   record.unresolved = last->IsUnresolved();

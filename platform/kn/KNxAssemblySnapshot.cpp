@@ -7,16 +7,32 @@ ZOxGUID KNxAssemblySnapshot::GetStateId(int stateType) const {
   return found == m_stateIds.end() ? ZOxGUID::c_nil : found->second;
 }
 
+void KNxAssemblySnapshot::SetEntries(Entries entries) {
+  auto listed = std::make_shared<Listed>();
+  listed->kinds.reserve(entries.size());
+  for (const auto& entry : entries)
+    listed->kinds.push_back(entry->empty ? Kind::Empty
+                            : entry->bodyOccurrence && entry->convertsToBody ? Kind::Body
+                                                                             : Kind::Plain);
+  listed->entries = std::move(entries);
+  m_listed = std::move(listed);
+}
+
 std::vector<KNxOccurrenceRef*> KNxAssemblySnapshot::GetOccurrenceRefs() const {
-  std::vector<KNxOccurrenceRef*> refs;
-  refs.reserve(m_entries.size());
-  for (const auto& entry : m_entries) {
-    if (entry->empty)
-      refs.push_back(nullptr);
-    else if (entry->bodyOccurrence && entry->convertsToBody)
-      refs.push_back(new KNxBodyOccurrenceRef(entry));
-    else
-      refs.push_back(new KNxOccurrenceRef(entry));
+  const Entries& entries = m_listed->entries;
+  std::vector<KNxOccurrenceRef*> refs(entries.size(), nullptr);
+  try {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      // Shares the list's ownership: the entry itself is not touched here.
+      std::shared_ptr<const KNxOccurrenceRefData> data(m_listed, entries[i].get());
+      if (m_listed->kinds[i] == Kind::Body)
+        refs[i] = new KNxBodyOccurrenceRef(std::move(data));
+      else if (m_listed->kinds[i] == Kind::Plain)
+        refs[i] = new KNxOccurrenceRef(std::move(data));
+    }
+  } catch (...) {
+    for (KNxOccurrenceRef* ref : refs) delete ref;
+    throw;
   }
   return refs;
 }

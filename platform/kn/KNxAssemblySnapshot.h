@@ -5,7 +5,9 @@
 // codes, visibility). It keeps what was computed until the next computation.
 // Each GetOccurrenceRefs call makes new occurrence-reference objects, in the
 // stored order (null for an empty reference), that the caller owns and
-// deletes; the snapshot keeps no pointer to them.
+// deletes; the snapshot keeps no pointer to them. The objects keep the list
+// they were made from alive, not each entry apart, so that making and deleting
+// them does not touch the entries.
 #include <map>
 #include <memory>
 #include <string>
@@ -39,8 +41,8 @@ class KNxAssemblySnapshot : public KNxObject {
 
   // The service's side: what was computed, in order.
   using Entries = std::vector<std::shared_ptr<const KNxOccurrenceRefData>>;
-  void SetEntries(Entries entries) { m_entries = std::move(entries); }
-  const Entries& GetEntries() const { return m_entries; }
+  void SetEntries(Entries entries);
+  const Entries& GetEntries() const { return m_listed->entries; }
   void SetAppliedDesignView(const std::wstring& name) { m_appliedDesignView = name; }
   const std::wstring& GetAppliedDesignView() const { return m_appliedDesignView; }
 
@@ -50,6 +52,12 @@ class KNxAssemblySnapshot : public KNxObject {
   bool m_surfaces;
   bool m_meshes;
   std::map<int, ZOxGUID> m_stateIds;
-  Entries m_entries;
+  // The entries with the kind of object each one makes, shared with the objects.
+  enum class Kind : unsigned char { Empty, Plain, Body };
+  struct Listed {
+    Entries entries;
+    std::vector<Kind> kinds;
+  };
+  std::shared_ptr<const Listed> m_listed = std::make_shared<const Listed>();
   std::wstring m_appliedDesignView;
 };

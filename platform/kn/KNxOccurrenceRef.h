@@ -5,6 +5,9 @@
 // references (NHeRef) to it go empty when it is deleted. The questions that
 // take the root component answer only for the assembly whose snapshot made it
 // (false or empty otherwise). LiveCount counts the objects alive in the process.
+// The objects and their lifelines come from KNxOccurrenceRefStorage, side by
+// side in creation order.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -22,6 +25,9 @@ class KNxOccurrenceRef : public NHeIDed {
  public:
   explicit KNxOccurrenceRef(std::shared_ptr<const KNxOccurrenceRefData> data);
   ~KNxOccurrenceRef() override;
+
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   ULONG GetStateWord() const { return m_data->stateWord; }
   bool IsComposite(const NHeRef<KNxComponent>& root) const { return IsOf(root) && m_data->composite; }

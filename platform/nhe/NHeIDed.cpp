@@ -7,7 +7,8 @@ namespace {
 std::atomic<std::uint64_t> g_nextSerial{1};
 }  // namespace
 
-NHeIDed::NHeIDed()
-    : m_lifeline(std::make_shared<Lifeline>(Lifeline{this, g_nextSerial.fetch_add(1)})) {}
+NHeIDed::NHeIDed() : m_lifeline(std::make_shared<Lifeline>(Lifeline{this, NextSerial()})) {}
+
+std::uint64_t NHeIDed::NextSerial() { return g_nextSerial.fetch_add(1); }
 
 NHeIDed::~NHeIDed() { CutLifeline(); }
