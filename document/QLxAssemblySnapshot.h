@@ -101,6 +101,16 @@ class QLxAssemblySnapshot : public QLxComponentSnapshot {
   NHeRef<KNxComponent> m_rootComponent;
   NHeRef<HjRxAssembly> m_modelingAssembly;
   Occurrences m_occurrences;
+  // The previous computation's records while Compute runs: their text buffers
+  // are lent to the new records, and both vectors keep their capacity from one
+  // computation to the next. Never copied.
+  struct SpareRecords {
+    SpareRecords() = default;
+    SpareRecords(const SpareRecords&) {}
+    SpareRecords& operator=(const SpareRecords&) { return *this; }
+    Occurrences records;
+  };
+  SpareRecords m_spare;
   // The occurrence-reference objects of the records, one batch per
   // computation, shared with copies.
   struct OwnedRefs {

@@ -57,27 +57,31 @@ void ResetKeepingBuffers(QLxAssemblySnapshotOccurrence& record) {
 
 bool QLxAssemblySnapshot::Compute() {
   // The previous records' objects go first; the records themselves are kept
-  // aside as storage for the new ones and never shown again.
+  // aside, their text buffers lent to the new ones, and never shown again.
   ReleaseObjects();
-  Occurrences storage;
-  storage.swap(m_occurrences);
-  if (!PrepareSnapshotObjects(false, false) || !m_rootComponent.HasTarget() || !m_snapshotObject.HasTarget())
+  Occurrences& spare = m_spare.records;
+  spare.swap(m_occurrences);
+  m_occurrences.clear();
+  if (!PrepareSnapshotObjects(false, false) || !m_rootComponent.HasTarget() || !m_snapshotObject.HasTarget()) {
+    spare.clear();
     return false;
+  }
 
   // Every object handed out is owned from here on, whatever happens below;
   // those the walk leaves out are deleted at once, the kept ones stay together.
   auto refs = std::make_shared<OwnedRefs>();
   refs->objects = m_snapshotObject->GetOccurrenceRefs();
   std::vector<KNxOccurrenceRef*>& objects = refs->objects;
-  storage.reserve(objects.size());
+  m_occurrences.reserve(objects.size());
+  // A derived snapshot's hooks see the records kept so far in GetOccurrences(),
+  // so each record is filled apart and appended once its hooks have run.
+  QLxAssemblySnapshotOccurrence fresh;
+  std::size_t nextSpare = 0;
   std::size_t kept = 0;
   for (KNxOccurrenceRef*& ref : objects) {
     if (!ref) continue;
-    if (kept == storage.size())
-      storage.emplace_back();
-    else
-      ResetKeepingBuffers(storage[kept]);
-    QLxAssemblySnapshotOccurrence& record = storage[kept];
+    QLxAssemblySnapshotOccurrence& record = nextSpare < spare.size() ? spare[nextSpare] : fresh;
+    ResetKeepingBuffers(record);
     if (!FillRecord(ref, record)) {
       record.occurrenceRef.Clear();
       delete std::exchange(ref, nullptr);
@@ -85,11 +89,12 @@ bool QLxAssemblySnapshot::Compute() {
     }
     GetOccurrenceFullName(record.occurrenceRef, record.fullName);
     SetReferenceKeys(record);
+    m_occurrences.push_back(std::move(record));
+    if (nextSpare < spare.size()) ++nextSpare;
     objects[kept++] = std::exchange(ref, nullptr);
   }
   objects.resize(kept);
-  storage.resize(kept);
-  m_occurrences.swap(storage);
+  spare.clear();
   m_ownedRefs = std::move(refs);
   return true;
 }

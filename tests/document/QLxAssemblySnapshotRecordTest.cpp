@@ -24,11 +24,13 @@ class KeyedSnapshot : public QLxAssemblySnapshot {
   }
   void SetReferenceKeys(QLxAssemblySnapshotOccurrence& record) override {
     ++keyCalls;
+    listedBefore.push_back(GetOccurrences().size());
     record.derivedValue = static_cast<std::int64_t>(record.componentNodeId) * 100;
   }
 
   int nameCalls = 0;
   int keyCalls = 0;
+  std::vector<std::size_t> listedBefore;  // records listed when each hook ran
 };
 
 class RecordTest : public SnapshotWorld {};
@@ -48,6 +50,9 @@ TEST_F(RecordTest, ComposesNamesAndKeysAndCallsTheHooksOncePerRecord) {
   ASSERT_EQ(Names(snapshot), (std::vector<std::wstring>{L"Bolt:2", L"Plate:1"}));
   EXPECT_EQ(snapshot.nameCalls, 2);
   EXPECT_EQ(snapshot.keyCalls, 2);
+  // Each record is appended after its hooks; a new computation starts empty.
+  ASSERT_TRUE(snapshot.Compute());
+  EXPECT_EQ(snapshot.listedBefore, (std::vector<std::size_t>{0, 1, 0, 1}));
 
   const QLxAssemblySnapshotOccurrence& record = snapshot.GetOccurrences().front();
   EXPECT_EQ(record.cachedComponentName, L"Bolt");
