@@ -7,6 +7,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -237,6 +241,30 @@ class Staging {
   Char* m_end = m_buffer;
 };
 
+// Asks the kernel to back the whole 2 MiB spans of a large result's reserved
+// memory with huge pages, so that writing it for the first time takes a few
+// dozen page faults in place of tens of thousands (on a fresh 64 MiB block the
+// faults cost several times the coding itself). It is advice only: no content
+// changes, and a refusal or an older kernel leaves things as they were. Smaller
+// results are left alone: below 32 MiB glibc may serve them from the heap that
+// the rest of the process shares, while larger ones get mappings of their own
+// that go away when they are freed.
+constexpr std::size_t kHugeSpan = std::size_t{2} << 20;
+constexpr std::size_t kAdviseFrom = std::size_t{32} << 20;
+
+void AdviseLargeResult(const void* data, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  if (bytes < kAdviseFrom) return;
+  const auto at = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t begin = (at + kHugeSpan - 1) & ~(kHugeSpan - 1);
+  const std::uintptr_t end = (at + bytes) & ~(kHugeSpan - 1);
+  if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+
 }  // namespace
 
 std::string QLxBase64::DoEncode(const std::vector<unsigned char>& data, size_t lineLength) {
@@ -250,7 +278,9 @@ std::string QLxBase64::DoEncode(const std::vector<unsigned char>& data, size_t l
 
   std::string text;
   if (groups == 0) return text;
-  text.reserve(4 * groups + 2 * breaks);
+  const std::size_t length = 4 * groups + 2 * breaks;
+  text.reserve(length);
+  AdviseLargeResult(text.data(), length);
   {
     Staging<std::string> stage(text);
     constexpr std::size_t kPieceGroups = Staging<std::string>::kRoom / 4 - 1;
@@ -291,6 +321,7 @@ bool QLxBase64::DoDecode(const std::string& text, std::vector<unsigned char>& da
   const std::size_t size = text.size();
   if (size == 0) return false;
   data.reserve(size / 4 * 3);
+  AdviseLargeResult(data.data(), size / 4 * 3);
 
   const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
   const unsigned char* const end = in + size;
