@@ -118,30 +118,38 @@ inline void EncodeVectorStep(const unsigned char* in, char* out) {
   std::memcpy(out, &chars, 32);
 }
 
-// 32 characters into 24 bytes (32 written); false, with nothing written, when
-// any of them is not of the alphabet.
+// 32 characters into 24 bytes (28 written); false when any of them is not of
+// the alphabet, and then what was written is not to be kept.
 inline bool DecodeVectorStep(const unsigned char* in, unsigned char* out) {
-  S8s c;
+  U8s c;
   std::memcpy(&c, in, 32);
-  // Signed compares: characters from 128 up are negative and so in no range.
-  const S8s upper = (c > 'A' - 1) & (c < 'Z' + 1);
-  const S8s lower = (c > 'a' - 1) & (c < 'z' + 1);
-  const S8s digit = (c > '0' - 1) & (c < '9' + 1);
+  // Where a character lies in a range, compared unsigned, so that characters
+  // below the range wrap round past its end. Upper case is folded onto lower
+  // case, and a lower-case letter then comes 26 values later.
+  const U8s letterAt = (c | 0x20) - 'a';
+  const U8s digitAt = c - '0';
+  const S8s letter = letterAt < 26;
+  const S8s digit = digitAt < 10;
   const S8s plus = c == '+';
   const S8s slash = c == '/';
-  const U64s valid = reinterpret_cast<U64s>(upper | lower | digit | plus | slash);
-  if ((valid[0] & valid[1] & valid[2] & valid[3]) != ~std::uint64_t{0}) return false;
-  const S8s values = c + ((upper & -65) | (lower & -71) | (digit & 4) | (plus & 19) | (slash & 16));
+  const U8s lowerCase = reinterpret_cast<U8s>((c & 0x20) != 0) & 26;
+  const S8s values = (letter & reinterpret_cast<S8s>(letterAt + lowerCase)) |
+                     (digit & reinterpret_cast<S8s>(digitAt + 52)) | (plus & 62) | (slash & 63);
   // Pairs of values into 12 bits, pairs of those into the 24 bits of a group,
   // whose bytes then go out high first.
   const U16s pairs = reinterpret_cast<U16s>(values);
   const U16s twelve = ((pairs << 6) & 0xFC0) | (pairs >> 8);
   const U32s quads = reinterpret_cast<U32s>(twelve);
   const U8s groups = reinterpret_cast<U8s>(((quads << 12) & 0xFFF000u) | (quads >> 16));
-  const U8s bytes = __builtin_shuffle(groups, U8s{2,  1,  0,  6,  5,  4,  10, 9,  8,  14, 13, 12, 18, 17, 16, 22,
-                                                   21, 20, 26, 25, 24, 30, 29, 28, 3,  7,  11, 15, 19, 23, 27, 31});
-  std::memcpy(out, &bytes, 32);
-  return true;
+  // Each half of 16 characters gives 12 bytes; the halves are stored apart.
+  const U8s bytes = __builtin_shuffle(groups, U8s{2,  1,  0,  6,  5,  4,  10, 9,  8,  14, 13, 12, 3,  7,  11, 15,
+                                                   18, 17, 16, 22, 21, 20, 26, 25, 24, 30, 29, 28, 19, 23, 27, 31});
+  unsigned char halves[32];
+  std::memcpy(halves, &bytes, 32);
+  std::memcpy(out, halves, 16);
+  std::memcpy(out + 12, halves + 16, 16);
+  const U64s valid = reinterpret_cast<U64s>(letter | digit | plus | slash);
+  return (valid[0] & valid[1] & valid[2] & valid[3]) == ~std::uint64_t{0};
 }
 #else
 [[maybe_unused]] inline void EncodeVectorStep(const unsigned char*, char*) {}
@@ -182,8 +190,10 @@ char* EncodeTail(const unsigned char* in, std::size_t count, char* out) {
 // Whole groups of alphabet characters from in, the bulk of any text, as long
 // as out has room before limit; in stops at the first group holding anything
 // else (or fewer than 4 characters left).
-QLX_BASE64_CLONES unsigned char* DecodeGroups(const unsigned char*& in, const unsigned char* end, unsigned char* out,
+QLX_BASE64_CLONES unsigned char* DecodeGroups(const unsigned char*& from, const unsigned char* end, unsigned char* out,
                             const unsigned char* limit) {
+  // A copy of the position, which the stores to out cannot alias.
+  const unsigned char* in = from;
   if constexpr (kVectorSteps)
     for (; end - in >= 32 && limit - out >= 32; in += 32, out += 24)
       if (!DecodeVectorStep(in, out)) break;
@@ -198,6 +208,7 @@ QLX_BASE64_CLONES unsigned char* DecodeGroups(const unsigned char*& in, const un
     if ((bits & kMarkers) != 0) break;
     StoreBigEndian(std::uint64_t{bits} << 40, out, 8);
   }
+  from = in;
   return out;
 }
 
