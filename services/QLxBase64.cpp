@@ -110,7 +110,14 @@ inline void EncodeVectorStep(const unsigned char* in, char* out) {
   const U8s spread = __builtin_shuffle(bytes, U8s{1,  0,  2,  1,  4,  3,  5,  4,  7,  6,  8,  7,  10, 9,  11, 10,
                                                      13, 12, 14, 13, 16, 15, 17, 16, 19, 18, 20, 19, 22, 21, 23, 22});
   const U32s x = reinterpret_cast<U32s>(spread);
-  const U32s six = ((x >> 10) & 0x3Fu) | ((x << 4) & 0x3F00u) | ((x >> 6) & 0x3F0000u) | ((x << 8) & 0x3F000000u);
+  // Multiplies of the 16-bit halves shift each half by its own count: the
+  // second and fourth values move up into bytes 1 and 3, and the third moves
+  // to the top of its half, where it comes down with the first.
+  const U16s halves = reinterpret_cast<U16s>(x);
+  const U16s down = (halves * U16s{1, 16, 1, 16, 1, 16, 1, 16, 1, 16, 1, 16, 1, 16, 1, 16}) >> 10;
+  const U16s up = reinterpret_cast<U16s>(x & 0x003F03F0u) *
+                  U16s{16, 256, 16, 256, 16, 256, 16, 256, 16, 256, 16, 256, 16, 256, 16, 256};
+  const U32s six = reinterpret_cast<U32s>(down | up);
   const S8s v = reinterpret_cast<S8s>(six);
   // 'A' + v, moved on past each range of the alphabet that v passes.
   const S8s shift = 65 + ((v > 25) & 6) - ((v > 51) & 75) - ((v == 62) & 15) - ((v == 63) & 12);
