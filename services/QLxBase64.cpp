@@ -130,24 +130,26 @@ inline void EncodeVectorStep(const unsigned char* in, char* out) {
 inline bool DecodeVectorStep(const unsigned char* in, unsigned char* out) {
   U8s c;
   std::memcpy(&c, in, 32);
-  // Where a character lies in a range, compared unsigned, so that characters
-  // below the range wrap round past its end. Upper case is folded onto lower
-  // case, and a lower-case letter then comes 26 values later.
+  // Where a character lies in a range, compared unsigned (as signed with the
+  // top bit flipped), so that characters below the range wrap round past its
+  // end. Upper case is folded onto lower case, and a lower-case letter then
+  // comes 26 values later.
   const U8s letterAt = (c | 0x20) - 'a';
   const U8s digitAt = c - '0';
-  const S8s letter = letterAt < 26;
-  const S8s digit = digitAt < 10;
+  const S8s letter = reinterpret_cast<S8s>(letterAt ^ 0x80) < -128 + 26;
+  const S8s digit = reinterpret_cast<S8s>(digitAt ^ 0x80) < -128 + 10;
   const S8s plus = c == '+';
   const S8s slash = c == '/';
-  const U8s lowerCase = reinterpret_cast<U8s>((c & 0x20) != 0) & 26;
+  const U8s lowerCase = reinterpret_cast<U8s>(reinterpret_cast<S8s>(c) > 'Z') & 26;
   const S8s values = (letter & reinterpret_cast<S8s>(letterAt + lowerCase)) |
                      (digit & reinterpret_cast<S8s>(digitAt + 52)) | (plus & 62) | (slash & 63);
   // Pairs of values into 12 bits, pairs of those into the 24 bits of a group,
-  // whose bytes then go out high first.
+  // whose bytes then go out high first. Shifting up first and then down drops
+  // the neighbour's bits without a mask.
   const U16s pairs = reinterpret_cast<U16s>(values);
-  const U16s twelve = ((pairs << 6) & 0xFC0) | (pairs >> 8);
+  const U16s twelve = ((pairs << 8) >> 2) | (pairs >> 8);
   const U32s quads = reinterpret_cast<U32s>(twelve);
-  const U8s groups = reinterpret_cast<U8s>(((quads << 12) & 0xFFF000u) | (quads >> 16));
+  const U8s groups = reinterpret_cast<U8s>(((quads << 16) >> 4) | (quads >> 16));
   // Each half of 16 characters gives 12 bytes; the halves are stored apart.
   const U8s bytes = __builtin_shuffle(groups, U8s{2,  1,  0,  6,  5,  4,  10, 9,  8,  14, 13, 12, 3,  7,  11, 15,
                                                    18, 17, 16, 22, 21, 20, 26, 25, 24, 30, 29, 28, 19, 23, 27, 31});
