@@ -257,7 +257,7 @@ class Staging {
 
  private:
   Result& m_result;
-  Char m_buffer[kRoom * 2 + kSlack];
+  alignas(64) Char m_buffer[kRoom * 2 + kSlack];
   Char* m_end = m_buffer;
 };
 
@@ -303,7 +303,9 @@ std::string QLxBase64::DoEncode(const std::vector<unsigned char>& data, size_t l
   AdviseLargeResult(text.data(), length);
   {
     Staging<std::string> stage(text);
-    constexpr std::size_t kPieceGroups = Staging<std::string>::kRoom / 4 - 1;
+    // Whole vector steps of 8 groups, so that without line breaks every step
+    // stores to the staging buffer at a multiple of 32.
+    constexpr std::size_t kPieceGroups = Staging<std::string>::kRoom / 4 - 8;
     const unsigned char* in = data.data();
     const unsigned char* const end = in + size;
     std::size_t groupsLeft = groups;
