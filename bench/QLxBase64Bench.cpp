@@ -4,9 +4,11 @@
 //
 // glibc serves a block as large as the 85 MiB text from freshly mapped pages
 // and unmaps it on free, so every plain encode call also pays the kernel for
-// first touching those pages. The warm-heap run keeps freed memory in the heap,
-// as a host process that has handled such blocks before does, and so shows the
-// codec itself. Decoding reuses its vector's memory across calls anyway.
+// first touching those pages (few faults where the kernel grants the huge
+// pages the codec asks for on such results, many more where it does not). The
+// warm-heap run keeps freed memory in the heap, as a host process that has
+// handled such blocks before does, and so shows the codec itself. Decoding
+// reuses its vector's memory across calls anyway.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -106,7 +110,14 @@ inline void EncodeVectorStep(const unsigned char* in, char* out) {
   const U8s spread = __builtin_shuffle(bytes, U8s{1,  0,  2,  1,  4,  3,  5,  4,  7,  6,  8,  7,  10, 9,  11, 10,
                                                      13, 12, 14, 13, 16, 15, 17, 16, 19, 18, 20, 19, 22, 21, 23, 22});
   const U32s x = reinterpret_cast<U32s>(spread);
-  const U32s six = ((x >> 10) & 0x3Fu) | ((x << 4) & 0x3F00u) | ((x >> 6) & 0x3F0000u) | ((x << 8) & 0x3F000000u);
+  // Multiplies of the 16-bit halves shift each half by its own count: the
+  // second and fourth values move up into bytes 1 and 3, and the third moves
+  // to the top of its half, where it comes down with the first.
+  const U16s halves = reinterpret_cast<U16s>(x);
+  const U16s down = (halves * U16s{1, 16, 1, 16, 1, 16, 1, 16, 1, 16, 1, 16, 1, 16, 1, 16}) >> 10;
+  const U16s up = reinterpret_cast<U16s>(x & 0x003F03F0u) *
+                  U16s{16, 256, 16, 256, 16, 256, 16, 256, 16, 256, 16, 256, 16, 256, 16, 256};
+  const U32s six = reinterpret_cast<U32s>(down | up);
   const S8s v = reinterpret_cast<S8s>(six);
   // 'A' + v, moved on past each range of the alphabet that v passes.
   const S8s shift = 65 + ((v > 25) & 6) - ((v > 51) & 75) - ((v == 62) & 15) - ((v == 63) & 12);
@@ -114,30 +125,40 @@ inline void EncodeVectorStep(const unsigned char* in, char* out) {
   std::memcpy(out, &chars, 32);
 }
 
-// 32 characters into 24 bytes (32 written); false, with nothing written, when
-// any of them is not of the alphabet.
+// 32 characters into 24 bytes (28 written); false when any of them is not of
+// the alphabet, and then what was written is not to be kept.
 inline bool DecodeVectorStep(const unsigned char* in, unsigned char* out) {
-  S8s c;
+  U8s c;
   std::memcpy(&c, in, 32);
-  // Signed compares: characters from 128 up are negative and so in no range.
-  const S8s upper = (c > 'A' - 1) & (c < 'Z' + 1);
-  const S8s lower = (c > 'a' - 1) & (c < 'z' + 1);
-  const S8s digit = (c > '0' - 1) & (c < '9' + 1);
+  // Where a character lies in a range, compared unsigned (as signed with the
+  // top bit flipped), so that characters below the range wrap round past its
+  // end. Upper case is folded onto lower case, and a lower-case letter then
+  // comes 26 values later.
+  const U8s letterAt = (c | 0x20) - 'a';
+  const U8s digitAt = c - '0';
+  const S8s letter = reinterpret_cast<S8s>(letterAt ^ 0x80) < -128 + 26;
+  const S8s digit = reinterpret_cast<S8s>(digitAt ^ 0x80) < -128 + 10;
   const S8s plus = c == '+';
   const S8s slash = c == '/';
-  const U64s valid = reinterpret_cast<U64s>(upper | lower | digit | plus | slash);
-  if ((valid[0] & valid[1] & valid[2] & valid[3]) != ~std::uint64_t{0}) return false;
-  const S8s values = c + ((upper & -65) | (lower & -71) | (digit & 4) | (plus & 19) | (slash & 16));
+  const U8s lowerCase = reinterpret_cast<U8s>(reinterpret_cast<S8s>(c) > 'Z') & 26;
+  const S8s values = (letter & reinterpret_cast<S8s>(letterAt + lowerCase)) |
+                     (digit & reinterpret_cast<S8s>(digitAt + 52)) | (plus & 62) | (slash & 63);
   // Pairs of values into 12 bits, pairs of those into the 24 bits of a group,
-  // whose bytes then go out high first.
+  // whose bytes then go out high first. Shifting up first and then down drops
+  // the neighbour's bits without a mask.
   const U16s pairs = reinterpret_cast<U16s>(values);
-  const U16s twelve = ((pairs << 6) & 0xFC0) | (pairs >> 8);
+  const U16s twelve = ((pairs << 8) >> 2) | (pairs >> 8);
   const U32s quads = reinterpret_cast<U32s>(twelve);
-  const U8s groups = reinterpret_cast<U8s>(((quads << 12) & 0xFFF000u) | (quads >> 16));
-  const U8s bytes = __builtin_shuffle(groups, U8s{2,  1,  0,  6,  5,  4,  10, 9,  8,  14, 13, 12, 18, 17, 16, 22,
-                                                   21, 20, 26, 25, 24, 30, 29, 28, 3,  7,  11, 15, 19, 23, 27, 31});
-  std::memcpy(out, &bytes, 32);
-  return true;
+  const U8s groups = reinterpret_cast<U8s>(((quads << 16) >> 4) | (quads >> 16));
+  // Each half of 16 characters gives 12 bytes; the halves are stored apart.
+  const U8s bytes = __builtin_shuffle(groups, U8s{2,  1,  0,  6,  5,  4,  10, 9,  8,  14, 13, 12, 3,  7,  11, 15,
+                                                   18, 17, 16, 22, 21, 20, 26, 25, 24, 30, 29, 28, 19, 23, 27, 31});
+  unsigned char halves[32];
+  std::memcpy(halves, &bytes, 32);
+  std::memcpy(out, halves, 16);
+  std::memcpy(out + 12, halves + 16, 16);
+  const U64s valid = reinterpret_cast<U64s>(letter | digit | plus | slash);
+  return (valid[0] & valid[1] & valid[2] & valid[3]) == ~std::uint64_t{0};
 }
 #else
 [[maybe_unused]] inline void EncodeVectorStep(const unsigned char*, char*) {}
@@ -178,8 +199,10 @@ char* EncodeTail(const unsigned char* in, std::size_t count, char* out) {
 // Whole groups of alphabet characters from in, the bulk of any text, as long
 // as out has room before limit; in stops at the first group holding anything
 // else (or fewer than 4 characters left).
-QLX_BASE64_CLONES unsigned char* DecodeGroups(const unsigned char*& in, const unsigned char* end, unsigned char* out,
+QLX_BASE64_CLONES unsigned char* DecodeGroups(const unsigned char*& from, const unsigned char* end, unsigned char* out,
                             const unsigned char* limit) {
+  // A copy of the position, which the stores to out cannot alias.
+  const unsigned char* in = from;
   if constexpr (kVectorSteps)
     for (; end - in >= 32 && limit - out >= 32; in += 32, out += 24)
       if (!DecodeVectorStep(in, out)) break;
@@ -194,6 +217,7 @@ QLX_BASE64_CLONES unsigned char* DecodeGroups(const unsigned char*& in, const un
     if ((bits & kMarkers) != 0) break;
     StoreBigEndian(std::uint64_t{bits} << 40, out, 8);
   }
+  from = in;
   return out;
 }
 
@@ -233,9 +257,33 @@ class Staging {
 
  private:
   Result& m_result;
-  Char m_buffer[kRoom * 2 + kSlack];
+  alignas(64) Char m_buffer[kRoom * 2 + kSlack];
   Char* m_end = m_buffer;
 };
+
+// Asks the kernel to back the whole 2 MiB spans of a large result's reserved
+// memory with huge pages, so that writing it for the first time takes a few
+// dozen page faults in place of tens of thousands (on a fresh 64 MiB block the
+// faults cost several times the coding itself). It is advice only: no content
+// changes, and a refusal or an older kernel leaves things as they were. Smaller
+// results are left alone: below 32 MiB glibc may serve them from the heap that
+// the rest of the process shares, while larger ones get mappings of their own
+// that go away when they are freed.
+constexpr std::size_t kHugeSpan = std::size_t{2} << 20;
+constexpr std::size_t kAdviseFrom = std::size_t{32} << 20;
+
+void AdviseLargeResult(const void* data, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  if (bytes < kAdviseFrom) return;
+  const auto at = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t begin = (at + kHugeSpan - 1) & ~(kHugeSpan - 1);
+  const std::uintptr_t end = (at + bytes) & ~(kHugeSpan - 1);
+  if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
 
 }  // namespace
 
@@ -250,10 +298,14 @@ std::string QLxBase64::DoEncode(const std::vector<unsigned char>& data, size_t l
 
   std::string text;
   if (groups == 0) return text;
-  text.reserve(4 * groups + 2 * breaks);
+  const std::size_t length = 4 * groups + 2 * breaks;
+  text.reserve(length);
+  AdviseLargeResult(text.data(), length);
   {
     Staging<std::string> stage(text);
-    constexpr std::size_t kPieceGroups = Staging<std::string>::kRoom / 4 - 1;
+    // Whole vector steps of 8 groups, so that without line breaks every step
+    // stores to the staging buffer at a multiple of 32.
+    constexpr std::size_t kPieceGroups = Staging<std::string>::kRoom / 4 - 8;
     const unsigned char* in = data.data();
     const unsigned char* const end = in + size;
     std::size_t groupsLeft = groups;
@@ -291,6 +343,7 @@ bool QLxBase64::DoDecode(const std::string& text, std::vector<unsigned char>& da
   const std::size_t size = text.size();
   if (size == 0) return false;
   data.reserve(size / 4 * 3);
+  AdviseLargeResult(data.data(), size / 4 * 3);
 
   const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
   const unsigned char* const end = in + size;

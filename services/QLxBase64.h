@@ -3,6 +3,8 @@
 // translators carry inside text files. Stateless: call the static functions.
 // DoEncode may break its text into lines with CR LF; DoDecode reads such text
 // back, skipping CR and LF, and stops after the first group that holds padding.
+// On Linux a result of 32 MiB or more asks the kernel for huge pages on its
+// memory (advice that makes first writes cheaper and changes no content).
 #include <cstddef>
 #include <string>
 #include <vector>

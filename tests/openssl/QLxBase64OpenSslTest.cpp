@@ -70,4 +70,32 @@ TEST(QLxBase64AgainstOpenSsl, EveryByteInEveryPosition) {
   }
 }
 
+// Blocks whose text or data is large enough for the memory advice on results:
+// the same text and data as OpenSSL's, lines that decode back, and a bad last
+// character that still fails the whole decoding into a vector already used.
+TEST(QLxBase64AgainstOpenSsl, LargeBlocks) {
+  const struct {
+    std::size_t size;
+    std::size_t lineLength;
+  } cases[] = {
+      {(std::size_t{24} << 20) + 1, 0},   // text past 32 MiB, data below
+      {(std::size_t{48} << 20) + 2, 0},   // both past 32 MiB
+      {(std::size_t{40} << 20) + 1, 76},  // lines: room reserved beyond the data
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "bytes " << c.size << " line " << c.lineLength);
+    const std::vector<unsigned char> data = RandomBytes(c.size, static_cast<unsigned>(c.size));
+    std::string text = QLxBase64::DoEncode(data, c.lineLength);
+    if (c.lineLength == 0) {
+      ASSERT_EQ(text, OpenSslEncode(data));
+    }
+    std::vector<unsigned char> decoded(data.size() / 2, 0xA5);
+    ASSERT_TRUE(QLxBase64::DoDecode(text, decoded));
+    ASSERT_EQ(decoded, data);
+    text.back() = '*';
+    ASSERT_FALSE(QLxBase64::DoDecode(text, decoded));
+    ASSERT_TRUE(decoded.empty());
+  }
+}
+
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -276,5 +280,55 @@ TEST(QLxBase64, RandomTextWithScatteredBreaksMatchesTheReferenceDecoder) {
     ASSERT_EQ(decoded, expected);
   }
 }
+
+#if defined(__linux__)
+// Whether the kernel holds the memory at an address advised for huge pages:
+// the "hg" flag of the mapping that holds it in /proc/self/smaps.
+bool AdvisedForHugePages(const void* address) {
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  std::ifstream maps("/proc/self/smaps");
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+    char dash = 0;
+    std::istringstream range(line);
+    if (range >> std::hex >> begin >> dash >> end && dash == '-') {
+      inside = begin <= at && at < end;
+    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+      return (line + " ").find(" hg ") != std::string::npos;
+    }
+  }
+  return false;
+}
+
+// Results of 32 MiB and more are advised for huge pages, smaller ones are left
+// as the allocator gave them.
+TEST(QLxBase64, OnlyLargeResultsAreAdvisedForHugePages) {
+  if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage"))
+    GTEST_SKIP() << "the kernel has no transparent huge pages";
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  const struct {
+    std::size_t bytes;
+    bool textAdvised;
+    bool dataAdvised;
+  } cases[] = {
+      {kMiB, false, false},
+      {20 * kMiB, false, false},  // 26.7 MiB of text
+      {27 * kMiB, true, false},   // 36 MiB of text
+      {36 * kMiB, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "bytes " << c.bytes);
+    const Bytes data(c.bytes, 0xA7);
+    const std::string text = QLxBase64::DoEncode(data, 0);
+    EXPECT_EQ(AdvisedForHugePages(text.data() + text.size() / 2), c.textAdvised);
+    Bytes decoded;
+    ASSERT_TRUE(QLxBase64::DoDecode(text, decoded));
+    EXPECT_EQ(AdvisedForHugePages(decoded.data() + decoded.size() / 2), c.dataAdvised);
+    EXPECT_EQ(decoded, data);
+  }
+}
+#endif
 
 }  // namespace
