@@ -43,16 +43,23 @@ void AssemblyGeometries(benchmark::State& state) {
   KYxPartDoc* part = standin::NewPartDoc(L"C:\\Work\\Bolt.vhp");
   KNxFragment* fragment = part->GetPart()->GetFragment();
   const KNxPassiveOccPath path(std::vector<ULONG>{7});
+  // As a host loads them: the part's bodies, then their scene nodes, then the
+  // modeling assembly's wrapped kernel bodies.
+  std::vector<KNxBody*> bodies;
+  bodies.reserve(count);
+  for (ULONG i = 0; i < count; ++i) {
+    bodies.push_back(part->GetSegment()->Create<KNxBody>(i + 1, part));
+    fragment->AddBrowserNode(bodies.back());
+  }
+  for (ULONG i = 0; i < count; ++i) {
+    auto* node = part->GetSegment()->Create<KYxBodyNode>(static_cast<LONG>(i + 1), NHeRef<KNxBody>(bodies[i]));
+    JPxSceneTagMap::Get().Add(NHeRef<NHeIDed>(bodies[i]), KYxBodyNode::kTagType, node);
+  }
   std::vector<NHeQueltEntityWrapper> wrappers;
   wrappers.reserve(count);
-  for (ULONG i = 0; i < count; ++i) {
-    auto* body = part->GetSegment()->Create<KNxBody>(i + 1, part);
-    fragment->AddBrowserNode(body);
-    auto* node = part->GetSegment()->Create<KYxBodyNode>(static_cast<LONG>(i + 1), NHeRef<KNxBody>(body));
-    JPxSceneTagMap::Get().Add(NHeRef<NHeIDed>(body), KYxBodyNode::kTagType, node);
-    wrappers.emplace_back(PYxENTITY(part->GetPartition()->NewBody()), i + 1, NHeRef<NHeIDed>(body),
+  for (ULONG i = 0; i < count; ++i)
+    wrappers.emplace_back(PYxENTITY(part->GetPartition()->NewBody()), i + 1, NHeRef<NHeIDed>(bodies[i]),
                           WNxComponent(NHeRef<KNxComponent>(part->GetPart())));
-  }
   modeling->AddBodies(path, std::move(wrappers));
   for (auto _ : state) {
     QLxVrnUtils::EntityMap map;
@@ -74,6 +81,7 @@ void SketchCurveLength(benchmark::State& state) {
   auto* spatial = segment->Create<KNxSketch3d>(101u);
   doc->GetActivePartNode()->AddChild(segment->Create<QWxSketchNode>(1, NHeRef<KNxPlanarSketch>(planar)));
   doc->GetActivePartNode()->AddChild(segment->Create<V7xSketch3dNode>(2, NHeRef<KNxSketch3d>(spatial)));
+  // As a host loads them: one sketch's geometry after the other's.
   for (int i = 0; i < count / 2; ++i) {
     auto* a = segment->Create<KNxPoint2>(fragment, NHeRef<KNxPlanarSketch>(planar), HyGePoint2d(i, 0));
     auto* b = segment->Create<KNxPoint2>(fragment, NHeRef<KNxPlanarSketch>(planar), HyGePoint2d(i, 1));
@@ -81,6 +89,8 @@ void SketchCurveLength(benchmark::State& state) {
     line->AddUse(NHeRef<KNxPoint2>(a));
     line->AddUse(NHeRef<KNxPoint2>(b));
     planar->AddGeometry(NHeRef<KNxGeometry>(line));
+  }
+  for (int i = 0; i < count / 2; ++i) {
     const HyGeCircArc3d arc({0, 0, double(i)}, {0, 0, 1}, {1, 0, 0}, 1.0, 0.0, std::numbers::pi);
     spatial->AddGeometry(
         NHeRef<KNxGeometry>(KNxCircle3::Create(segment, fragment, arc, NHeRef<KNxSketch3d>(spatial), nullptr)));

@@ -2,6 +2,8 @@
 // and whether an instance is to be exported.
 #include "document/QLxVrnUtils.h"
 
+#include <typeinfo>
+
 #include "platform/hj/HjRx.h"
 #include "platform/hj/HjRxAssembly.h"
 #include "platform/jp/JPxDataUtil.h"
@@ -23,14 +25,22 @@
 
 namespace {
 
-NHeRef<KNxComponent> componentOf(const NHeQueltEntityWrapper& wrapper) {
+// The node's class is checked by its type first: a walk over many nodes then
+// needs no search of the class tree for each.
+template <class T, class U>
+T* viewAs(U* object) {
+  if (object && typeid(*object) == typeid(T)) return static_cast<T*>(object);
+  return dynamic_cast<T*>(object);
+}
+
+const NHeRef<KNxComponent>* componentOf(const NHeQueltEntityWrapper& wrapper) {
   const auto* component = static_cast<const WNxComponent*>(wrapper.QueryInterface(ZOxGuidForWNxComponent));
-  return component ? component->GetComponent() : NHeRef<KNxComponent>();
+  return component ? &component->GetComponent() : nullptr;
 }
 
 KYxBodyNode* bodyNodeInComponent(const NHeQueltEntityWrapper& wrapper) {
-  NHeRef<KNxComponent> component = componentOf(wrapper);
-  KNxFragment* fragment = component.HasTarget() ? component->GetFragment() : nullptr;
+  const NHeRef<KNxComponent>* component = componentOf(wrapper);
+  KNxFragment* fragment = component && component->HasTarget() ? (*component)->GetFragment() : nullptr;
   if (!fragment) return nullptr;
   return QLxVrnUtils::GetKYxBodyNode(NHeRef<KNxBody>(fragment->GetNode(wrapper.GetNodeId(), true)));
 }
@@ -99,7 +109,7 @@ std::list<QLxBodyExportInfo> QLxVrnUtils::GetAssemblyGeometries(HJxAssmDoc* docu
   for (const NHeQueltEntityWrapper& wrapper : modeling->GetBodies(path, true, false)) {
     const PYxBODY body(wrapper.GetEntity());
     if (!body) continue;
-    QLxBodyExportInfo info;
+    QLxBodyExportInfo& info = result.emplace_back();
     info.body = body;
     NHeRef<KYxBodyNode> found(GetKYxBodyNode(snapshots->BodyNodeOf(path, body)));
     if (found.HasTarget()) CollectBodyInfo(found, info);
@@ -112,7 +122,6 @@ std::list<QLxBodyExportInfo> QLxVrnUtils::GetAssemblyGeometries(HJxAssmDoc* docu
         info.bodyNode = own;
         info.bodyNodeValue = own->GetBodyNodeValue();
       }
-    result.push_back(std::move(info));
   }
   return result;
 }
@@ -131,8 +140,7 @@ void QLxVrnUtils::CollectBodyInfo(const NHeRef<KYxBodyNode>& bodyNode, QLxBodyEx
 
 KYxBodyNode* QLxVrnUtils::GetKYxBodyNode(const NHeRef<KNxBody>& body) {
   if (!body.HasTarget()) return nullptr;
-  return dynamic_cast<KYxBodyNode*>(
-      JPxDataUtil::GetSceneTagMap()->GetScene(NHeRef<NHeIDed>(body), KYxBodyNode::kTagType));
+  return viewAs<KYxBodyNode>(JPxDataUtil::GetSceneTagMap()->GetScene(NHeRef<NHeIDed>(body), KYxBodyNode::kTagType));
 }
 
 KYxBodyNode* QLxVrnUtils::GetKYxBodyNode(const NHeQueltEntityWrapper& wrapper) {

@@ -35,9 +35,20 @@ class JPxSceneNode : public NHeIDed {
   std::unique_ptr<JPxAttributeStack> m_attributes;
 
  public:
-  const HyGeMatrix3d& GetTransform(int /*which*/) const { return m_transform; }
-  void SetTransform(const HyGeMatrix3d& transform) { m_transform = transform; }
+  const HyGeMatrix3d& GetTransform(int /*which*/) const { return m_transform ? *m_transform : Identity(); }
+  void SetTransform(const HyGeMatrix3d& transform) {
+    if (m_transform)
+      *m_transform = transform;
+    else
+      m_transform = std::make_unique<HyGeMatrix3d>(transform);
+  }
 
  private:
-  HyGeMatrix3d m_transform;
+  static const HyGeMatrix3d& Identity() {
+    static const HyGeMatrix3d identity;
+    return identity;
+  }
+  // Held apart: most nodes keep the identity, and a node stays small for walks
+  // over many of them.
+  std::unique_ptr<HyGeMatrix3d> m_transform;
 };

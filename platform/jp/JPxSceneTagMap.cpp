@@ -14,10 +14,10 @@ JPxSceneTagMap& JPxSceneTagMap::Get() {
 
 JPxSceneNode* JPxSceneTagMap::Lookup(const NHeRef<NHeIDed>& object, int tagType) const {
   if (!object.HasTarget()) return nullptr;
-  auto it = m_nodes.find({object.GetSerial(), tagType});
-  return it == m_nodes.end() ? nullptr : it->second.GetTarget();
+  const NHeRef<JPxSceneNode>* found = m_nodes.Find(object.GetSerial(), tagType);
+  return found ? found->GetTarget() : nullptr;
 }
 
 void JPxSceneTagMap::Add(const NHeRef<NHeIDed>& object, int tagType, JPxSceneNode* node) {
-  m_nodes[{object.GetSerial(), tagType}] = NHeRef<JPxSceneNode>(node);
+  m_nodes.Insert(object.GetSerial(), tagType) = NHeRef<JPxSceneNode>(node);
 }

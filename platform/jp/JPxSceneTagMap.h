@@ -2,12 +2,7 @@
 // The scene library's map from a stored object and a tag type to the scene
 // node that displays it. One per process; the test controls fill it
 // (standin::AddSceneNode).
-#include <cstdint>
-#include <cstddef>
-#include <functional>
-#include <unordered_map>
-#include <utility>
-
+#include "platform/nhe/NHeFlatMap.h"
 #include "platform/nhe/NHeIDed.h"
 #include "platform/nhe/NHeRef.h"
 
@@ -22,16 +17,11 @@ class JPxSceneTagMap {
   // The node of the object for the tag type; null when none (or its object is gone).
   JPxSceneNode* Lookup(const NHeRef<NHeIDed>& object, int tagType) const;
   void Add(const NHeRef<NHeIDed>& object, int tagType, JPxSceneNode* node);
-  void Clear() { m_nodes.clear(); }
+  void Clear() { m_nodes.Clear(); }
   // The host's name for the lookup: the node of the object for the node (tag) type.
   JPxSceneNode* GetScene(const NHeRef<NHeIDed>& object, int nodeType) const { return Lookup(object, nodeType); }
 
  private:
   JPxSceneTagMap() = default;
-  struct KeyHash {
-    std::size_t operator()(const std::pair<std::uint64_t, int>& key) const {
-      return std::hash<std::uint64_t>()(key.first * 31u + static_cast<std::uint64_t>(key.second));
-    }
-  };
-  std::unordered_map<std::pair<std::uint64_t, int>, NHeRef<JPxSceneNode>, KeyHash> m_nodes;
+  NHePagedMap<NHeRef<JPxSceneNode>> m_nodes;  // by the object's serial, salted by the tag type
 };

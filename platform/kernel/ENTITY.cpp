@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/zox/NQxXmlPool.h"
+
 namespace {
 
 int nextTag() {
@@ -12,6 +14,10 @@ int nextTag() {
 }  // namespace
 
 ENTITY::ENTITY() : m_tag(nextTag()) {}
+
+void* ENTITY::operator new(std::size_t bytes) { return NQxXmlPool::Allocate(bytes); }
+
+void ENTITY::operator delete(void* memory, std::size_t bytes) noexcept { NQxXmlPool::Deallocate(memory, bytes); }
 
 ENTITY::ENTITY(const ENTITY& other) : m_tag(nextTag()) {
   m_attributes.reserve(other.m_attributes.size());

@@ -7,6 +7,7 @@
 // Attributes are kept in the order they were attached; a copy of an entity gets
 // copies of all of them (ATTRIB::Clone). The kinds (data-exchange ids, named
 // attributes, colours, ...) live in their own headers.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ class ENTITY {
   ENTITY(const ENTITY& other);
   ENTITY& operator=(const ENTITY&) = delete;
   virtual ~ENTITY();
+  // Entities are drawn in creation order from the small-block pool, so a body's
+  // entities made one after another lie together.
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* memory, std::size_t bytes) noexcept;
 
   int tag() const { return m_tag; }
   // "body", "lump", "shell", "face", "loop", "coedge", "edge", "vertex".

@@ -10,6 +10,7 @@
 //    entity is of another kind: PYxFACE face(entity).
 #include <compare>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/kernel/PYxTopology.h"
 
@@ -23,7 +24,7 @@ class PYxHandle {
   PYxHandle(const PYxHandle<U>& typed) : m_entity(typed.get()) {}
   template <class U>
     requires(std::is_base_of_v<U, T> && !std::is_same_v<T, U>)
-  explicit PYxHandle(const PYxHandle<U>& general) : m_entity(dynamic_cast<T*>(general.get())) {}
+  explicit PYxHandle(const PYxHandle<U>& general) : m_entity(View(general.get())) {}
 
   T* get() const { return m_entity; }
   T* operator->() const { return m_entity; }
@@ -37,6 +38,13 @@ class PYxHandle {
   }
 
  private:
+  // An entity of exactly the kind needs no search of the class tree.
+  template <class U>
+  static T* View(U* entity) {
+    if constexpr (requires(U* p) { static_cast<T*>(p); })
+      if (entity && typeid(*entity) == typeid(T)) return static_cast<T*>(entity);
+    return dynamic_cast<T*>(entity);
+  }
   int tag() const { return m_entity ? static_cast<const ENTITY*>(m_entity)->tag() : 0; }
   T* m_entity = nullptr;
 };

@@ -8,14 +8,14 @@
 void KNxFragment::AddBrowserNode(KNxNode* node) {
   if (!node) return;
   m_listed.emplace_back(node);
-  m_listedById[node->GetNodeId()].emplace_back(node);
+  AddOfId(m_listedById, node);
   Place(node);
 }
 
 void KNxFragment::AddMember(KNxNode* node) {
   if (!node) return;
   m_members.emplace_back(node);
-  m_membersById[node->GetNodeId()].emplace_back(node);
+  AddOfId(m_membersById, node);
   Place(node);
 }
 
@@ -24,11 +24,21 @@ void KNxFragment::Place(KNxNode* node) {
   node->SetFragment(NHeRef<KNxFragment>(this));
 }
 
+void KNxFragment::AddOfId(NHePagedMap<NodesOfId>& index, KNxNode* node) {
+  NodesOfId& nodes = index.Insert(node->GetNodeId());
+  if (nodes.first.GetSerial() == 0)
+    nodes.first = NHeRef<KNxNode>(node);
+  else
+    nodes.more.emplace_back(node);
+}
+
 NHeRef<KNxNode> KNxFragment::GetNode(ULONG nodeId, bool /*includeDeleted*/) const {
   for (const auto* index : {&m_listedById, &m_membersById})
-    if (auto found = index->find(nodeId); found != index->end())
-      for (const auto& node : found->second)
+    if (const NodesOfId* found = index->Find(nodeId)) {
+      if (found->first.HasTarget()) return found->first;
+      for (const auto& node : found->more)
         if (node.HasTarget()) return node;
+    }
   return {};
 }
 

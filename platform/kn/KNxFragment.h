@@ -23,6 +23,7 @@
 #include "platform/kn/KNxNode.h"
 #include "platform/kn/KNxObject.h"
 #include "platform/kn/KNxObjectFilter.h"
+#include "platform/nhe/NHeFlatMap.h"
 #include "platform/nhe/NHeIDed.h"
 #include "platform/nhe/NHeRef.h"
 
@@ -77,7 +78,13 @@ class KNxFragment : public NHeIDed {
   std::vector<NHeRef<KNxNode>> m_listed;
   std::vector<NHeRef<KNxNode>> m_members;
   std::unordered_map<std::uint64_t, std::size_t> m_positions;  // by node serial
-  // The nodes of each node id, in the order listed (or added as members).
-  std::unordered_map<ULONG, std::vector<NHeRef<KNxNode>>> m_listedById;
-  std::unordered_map<ULONG, std::vector<NHeRef<KNxNode>>> m_membersById;
+  // The nodes of each node id, in the order listed (or added as members): the
+  // first in the table's slot, any later ones beside it.
+  struct NodesOfId {
+    NHeRef<KNxNode> first;
+    std::vector<NHeRef<KNxNode>> more;
+  };
+  static void AddOfId(NHePagedMap<NodesOfId>& index, KNxNode* node);
+  NHePagedMap<NodesOfId> m_listedById;
+  NHePagedMap<NodesOfId> m_membersById;
 };

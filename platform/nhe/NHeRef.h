@@ -4,6 +4,8 @@
 //  1. NHeRef<KNxPart> part(object) refers to a live object (or to none for null).
 //  2. HasTarget() is false once the object is deleted; GetTarget() is then null.
 //  3. NHeRef<U> view(ref) is a typed view: empty when the object is not a U.
+//     An object a segment made is checked by its lifeline's record of its
+//     class first, without reading the object; any other by dynamic_cast.
 //  4. References compare and order by the object's creation serial, never by
 //     address, so containers keyed by references iterate in creation order.
 //     A reference keeps its serial after its object is deleted, so it keeps its
@@ -12,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/nhe/NHeIDed.h"
 
@@ -26,7 +30,7 @@ class NHeRef {
   template <class U>
   NHeRef(const NHeRef<U>& other) {
     if (!other.HasTarget()) return;
-    if (T* typed = dynamic_cast<T*>(other.GetTarget())) Set(other.m_lifeline, typed);
+    if (T* typed = Cast(other)) Set(other.m_lifeline, typed);
   }
 
   bool HasTarget() const { return m_lifeline && m_lifeline->object != nullptr; }
@@ -52,6 +56,18 @@ class NHeRef {
   template <class U>
   friend class NHeRef;
   using Lifeline = NHeIDed::Lifeline;
+
+  template <class U>
+  static T* Cast(const NHeRef<U>& other) {
+    U* source = other.m_target;
+    if constexpr (std::is_convertible_v<U*, T*>) {
+      return source;
+    } else {
+      if constexpr (requires(U* p) { static_cast<T*>(p); })
+        if (other.m_lifeline->type == &typeid(T)) return static_cast<T*>(source);
+      return dynamic_cast<T*>(source);
+    }
+  }
 
   void Set(const std::shared_ptr<Lifeline>& lifeline, T* target) {
     m_lifeline = lifeline;

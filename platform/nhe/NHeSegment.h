@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/nhe/NHeIDed.h"
@@ -29,6 +30,7 @@ class NHeSegment {
     static_assert(std::is_base_of_v<NHeIDed, T>, "stored objects derive from NHeIDed");
     auto object = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = object.get();
+    static_cast<NHeIDed*>(raw)->m_lifeline->type = &typeid(T);
     Adopt(std::move(object));
     return raw;
   }

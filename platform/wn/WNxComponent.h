@@ -14,7 +14,7 @@ inline constexpr ZOxGUID ZOxGuidForWNxComponent = {
 class WNxComponent {
  public:
   explicit WNxComponent(NHeRef<KNxComponent> component) : m_component(std::move(component)) {}
-  NHeRef<KNxComponent> GetComponent() const { return m_component; }
+  const NHeRef<KNxComponent>& GetComponent() const { return m_component; }
 
  private:
   NHeRef<KNxComponent> m_component;

@@ -9,6 +9,9 @@
 //     both ways; blocks over kMaxPooled bytes come from the general heap.
 //  2. NQxXmlPoolAllocator<T> puts a standard container or allocate_shared on it.
 //
+// The object store's objects and lifelines and the kernel's entities are drawn
+// from it too (NHeIDed, ENTITY), for the same reason and so that objects made
+// one after another lie together.
 // A region stays while any block of it lives, so a tree kept in part holds the
 // regions of its live blocks. Built with AddressSanitizer, every block comes
 // from the general heap, so that misuse is still caught.

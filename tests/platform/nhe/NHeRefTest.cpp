@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,13 @@ namespace {
 struct Style : NHeIDed {};
 struct RenderStyle : Style {};
 struct Attribute : NHeIDed {};
+// A class whose stored-object part is not its first base, so that a view of it
+// must move the pointer.
+struct Tagged {
+  virtual ~Tagged() = default;
+  long tag = 7;
+};
+struct TaggedStyle : Tagged, Style {};
 
 class NHeRefs : public ::testing::Test {
  protected:
@@ -34,6 +42,8 @@ const void* viewTarget(const NHeRef<NHeIDed>& ref) {
 TEST_F(NHeRefs, TypedViewHasTargetOnlyForObjectsOfThatClass) {
   RenderStyle* render = segment.Create<RenderStyle>();
   Style* plain = segment.Create<Style>();
+  TaggedStyle* tagged = segment.Create<TaggedStyle>();
+  auto ownTagged = std::make_unique<TaggedStyle>();  // made outside any segment
   KYxPartDoc* part = standin::NewPartDoc(L"C:\\p.vhp");
   HJxAssmDoc* assembly = standin::NewAssemblyDoc(L"C:\\a.vha");
 
@@ -48,6 +58,11 @@ TEST_F(NHeRefs, TypedViewHasTargetOnlyForObjectsOfThatClass) {
       {"render style as RenderStyle", render, &viewTarget<RenderStyle>, render},
       {"plain style as RenderStyle", plain, &viewTarget<RenderStyle>, nullptr},
       {"style as Attribute", render, &viewTarget<Attribute>, nullptr},
+      {"tagged style as TaggedStyle", tagged, &viewTarget<TaggedStyle>, tagged},
+      {"tagged style as Style", tagged, &viewTarget<Style>, static_cast<Style*>(tagged)},
+      {"tagged style as RenderStyle", tagged, &viewTarget<RenderStyle>, nullptr},
+      {"unowned tagged style as TaggedStyle", ownTagged.get(), &viewTarget<TaggedStyle>, ownTagged.get()},
+      {"render style as TaggedStyle", render, &viewTarget<TaggedStyle>, nullptr},
       {"part as KYxPartDoc", part, &viewTarget<KYxPartDoc>, part},
       {"part as YKxSceneDoc", part, &viewTarget<YKxSceneDoc>, part},
       {"assembly as KYxPartDoc", assembly, &viewTarget<KYxPartDoc>, nullptr},
