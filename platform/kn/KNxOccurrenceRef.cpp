@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include "platform/kn/KNxOccurrenceRefStorage.h"
 #include "platform/yk/YKxSceneDoc.h"
 
 namespace {
@@ -10,17 +9,11 @@ std::atomic<long> g_live{0};
 }
 
 KNxOccurrenceRef::KNxOccurrenceRef(std::shared_ptr<const KNxOccurrenceRefData> data)
-    : NHeIDed(KNxOccurrenceRefStorage::Allocator<char>()), m_data(std::move(data)) {
+    : m_data(std::move(data)) {
   ++g_live;
 }
 
 KNxOccurrenceRef::~KNxOccurrenceRef() { --g_live; }
-
-void* KNxOccurrenceRef::operator new(std::size_t size) { return KNxOccurrenceRefStorage::Allocate(size); }
-
-void KNxOccurrenceRef::operator delete(void* block, std::size_t size) noexcept {
-  KNxOccurrenceRefStorage::Release(block, size);
-}
 
 long KNxOccurrenceRef::LiveCount() { return g_live.load(); }
 

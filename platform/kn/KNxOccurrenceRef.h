@@ -5,8 +5,8 @@
 // references (NHeRef) to it go empty when it is deleted. The questions that
 // take the root component answer only for the assembly whose snapshot made it
 // (false or empty otherwise). LiveCount counts the objects alive in the process.
-// The objects and their lifelines come from KNxOccurrenceRefStorage, side by
-// side in creation order.
+// Like every stored object, they and their lifelines lie side by side in
+// creation order (NHeIDed).
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -25,9 +25,6 @@ class KNxOccurrenceRef : public NHeIDed {
  public:
   explicit KNxOccurrenceRef(std::shared_ptr<const KNxOccurrenceRefData> data);
   ~KNxOccurrenceRef() override;
-
-  static void* operator new(std::size_t size);
-  static void operator delete(void* block, std::size_t size) noexcept;
 
   ULONG GetStateWord() const { return m_data->stateWord; }
   bool IsComposite(const NHeRef<KNxComponent>& root) const { return IsOf(root) && m_data->composite; }

@@ -55,7 +55,7 @@ struct LifelineAllocator {
 
 NHeIDed::NHeIDed()
     : m_lifeline(std::allocate_shared<Lifeline>(LifelineAllocator<Lifeline>(),
-                                                Lifeline{this, NextSerial(), nullptr})) {}
+                                                Lifeline{this, g_nextSerial.fetch_add(1), nullptr})) {}
 
 void* NHeIDed::operator new(std::size_t bytes) {
 #ifndef NHE_LIFELINE_AHEAD_OFF
@@ -65,7 +65,5 @@ void* NHeIDed::operator new(std::size_t bytes) {
 }
 
 void NHeIDed::operator delete(void* memory, std::size_t bytes) noexcept { NQxXmlPool::Deallocate(memory, bytes); }
-
-std::uint64_t NHeIDed::NextSerial() { return g_nextSerial.fetch_add(1); }
 
 NHeIDed::~NHeIDed() { CutLifeline(); }

@@ -45,10 +45,6 @@ class NHeIDed {
   NHeIDed();
   // For an object that is not owned by the segment it names (a document).
   void SetSegment(NHeSegment* segment) { m_segment = segment; }
-  // For objects made in bulk: the lifeline is allocated with `allocator`.
-  template <class Allocator>
-  explicit NHeIDed(const Allocator& allocator)
-      : m_lifeline(std::allocate_shared<Lifeline>(allocator, Lifeline{this, NextSerial()})) {}
 
  private:
   friend class NHeSegment;
@@ -64,7 +60,6 @@ class NHeIDed {
     const std::type_info* type = nullptr;
   };
   void CutLifeline() { m_lifeline->object = nullptr; }
-  static std::uint64_t NextSerial();
 
   std::shared_ptr<Lifeline> m_lifeline;
   NHeSegment* m_segment = nullptr;
