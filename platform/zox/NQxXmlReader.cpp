@@ -119,6 +119,48 @@ void initialiseOnce() {
   (void)initialised;
 }
 
+// What every parse checks before libxml2 sees the bytes: the size cap (libxml2
+// takes the length as an int) and the attribute limit.
+bool acceptBytes(std::string_view bytes, bool ignoreDeclaredEncoding, std::size_t maxBytes,
+                 std::wstring& error) {
+  maxBytes = std::min<std::size_t>(maxBytes, std::numeric_limits<int>::max());
+  if (bytes.size() > maxBytes) {
+    error = L"the document is larger than " + std::to_wstring(maxBytes) + L" bytes";
+    return false;
+  }
+  if (!NQxXmlAttributeLimit::Check(bytes, ignoreDeclaredEncoding, error)) return false;
+  initialiseOnce();
+  return true;
+}
+
+// A parser whose events reach `state` and which refuses any DTD; the caller
+// puts its own event handlers in place.
+std::unique_ptr<xmlParserCtxt, ContextFree> newParser(ParseState& state, std::wstring& error) {
+  std::unique_ptr<xmlParserCtxt, ContextFree> parser(xmlNewParserCtxt());
+  if (!parser || !parser->sax) {
+    error = L"out of memory";
+    return nullptr;
+  }
+  parser->_private = &state;
+  parser->sax->internalSubset = refuseDoctype;
+  return parser;
+}
+
+// Runs the parser over the bytes, without the network. False for a document
+// that declares a DTD; otherwise `doc` is what the parser made (null when it
+// made nothing).
+bool readBytes(xmlParserCtxt* parser, std::string_view bytes, bool ignoreDeclaredEncoding,
+               std::unique_ptr<xmlDoc, DocFree>& doc, std::wstring& error) {
+  const int options = kParseOptions | (ignoreDeclaredEncoding ? XML_PARSE_IGNORE_ENC : 0);
+  doc.reset(xmlCtxtReadMemory(parser, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                              options));
+  if (static_cast<ParseState*>(parser->_private)->sawDoctype) {
+    error = L"a document with a DTD is refused";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool NQxXmlReader::ReadFile(const std::wstring& windowsPath, std::string& bytes,
@@ -219,24 +261,12 @@ void buildInstruction(void* context, const xmlChar* target, const xmlChar* data)
 
 NQxXmlParsedDocument NQxXmlReader::ParseDocument(std::string_view bytes, bool ignoreDeclaredEncoding,
                                                  std::wstring& error, std::size_t maxBytes) {
-  // libxml2 takes the length as an int.
-  maxBytes = std::min<std::size_t>(maxBytes, std::numeric_limits<int>::max());
-  if (bytes.size() > maxBytes) {
-    error = L"the document is larger than " + std::to_wstring(maxBytes) + L" bytes";
-    return {};
-  }
-  if (!NQxXmlAttributeLimit::Check(bytes, ignoreDeclaredEncoding, error)) return {};
-  initialiseOnce();
+  if (!acceptBytes(bytes, ignoreDeclaredEncoding, maxBytes, error)) return {};
   DocumentState state;
   ErrorRouting routing(&state);
-  std::unique_ptr<xmlParserCtxt, ContextFree> parser(xmlNewParserCtxt());
-  if (!parser || !parser->sax) {
-    error = L"out of memory";
-    return {};
-  }
-  parser->_private = static_cast<ParseState*>(&state);
+  std::unique_ptr<xmlParserCtxt, ContextFree> parser = newParser(state, error);
+  if (!parser) return {};
   xmlSAXHandler& sax = *parser->sax;
-  sax.internalSubset = refuseDoctype;
   sax.reference = noteReference;
   sax.startElementNs = buildStartElement;
   sax.endElementNs = buildEndElement;
@@ -244,14 +274,8 @@ NQxXmlParsedDocument NQxXmlReader::ParseDocument(std::string_view bytes, bool ig
   sax.ignorableWhitespace = buildCharacters;
   sax.comment = buildComment;
   sax.processingInstruction = buildInstruction;
-  const int options = kParseOptions | (ignoreDeclaredEncoding ? XML_PARSE_IGNORE_ENC : 0);
-  std::unique_ptr<xmlDoc, DocFree> doc(
-      xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                        nullptr, options));
-  if (state.sawDoctype) {
-    error = L"a document with a DTD is refused";
-    return {};
-  }
+  std::unique_ptr<xmlDoc, DocFree> doc;
+  if (!readBytes(parser.get(), bytes, ignoreDeclaredEncoding, doc, error)) return {};
   NQxXmlParsedDocument parsed = state.builder.Finish(doc.release());
   const xmlDoc* tree = parsed.get();
   const xmlNode* top = tree && !tree->intSubset && !tree->extSubset ? xmlDocGetRootElement(tree) : nullptr;
@@ -367,22 +391,12 @@ void onReference(void* context, const xmlChar*) { treeOf(context).sawReference =
 
 bool NQxXmlReader::Parse(std::string_view bytes, bool ignoreDeclaredEncoding, NQxXmlNode& root,
                          std::wstring& error) {
-  if (bytes.size() > NQxXmlElement::kMaxDocumentBytes) {
-    error = L"the document is larger than " + std::to_wstring(NQxXmlElement::kMaxDocumentBytes) + L" bytes";
-    return false;
-  }
-  if (!NQxXmlAttributeLimit::Check(bytes, ignoreDeclaredEncoding, error)) return false;
-  initialiseOnce();
+  if (!acceptBytes(bytes, ignoreDeclaredEncoding, NQxXmlElement::kMaxDocumentBytes, error)) return false;
   TreeState tree;
   ErrorRouting routing(&tree);
-  std::unique_ptr<xmlParserCtxt, ContextFree> parser(xmlNewParserCtxt());
-  if (!parser || !parser->sax) {
-    error = L"out of memory";
-    return false;
-  }
-  parser->_private = static_cast<ParseState*>(&tree);
+  std::unique_ptr<xmlParserCtxt, ContextFree> parser = newParser(tree, error);
+  if (!parser) return false;
   xmlSAXHandler& sax = *parser->sax;
-  sax.internalSubset = refuseDoctype;
   sax.startElementNs = onStartElement;
   sax.endElementNs = onEndElement;
   sax.characters = onCharacters;
@@ -391,14 +405,8 @@ bool NQxXmlReader::Parse(std::string_view bytes, bool ignoreDeclaredEncoding, NQ
   sax.comment = onComment;
   sax.processingInstruction = onInstruction;
   sax.reference = onReference;
-  int options = kParseOptions | (ignoreDeclaredEncoding ? XML_PARSE_IGNORE_ENC : 0);
-  std::unique_ptr<xmlDoc, DocFree> doc(
-      xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                        nullptr, options));
-  if (tree.sawDoctype) {
-    error = L"a document with a DTD is refused";
-    return false;
-  }
+  std::unique_ptr<xmlDoc, DocFree> doc;
+  if (!readBytes(parser.get(), bytes, ignoreDeclaredEncoding, doc, error)) return false;
   if (!doc || doc->intSubset || doc->extSubset || !parser->wellFormed || !tree.sawRoot) {
     error = tree.firstError.empty() ? L"not a well-formed document" : tree.firstError;
     return false;
