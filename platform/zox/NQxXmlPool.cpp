@@ -1,9 +1,12 @@
 #include "platform/zox/NQxXmlPool.h"
 
 #include <pthread.h>
+#include <sys/mman.h>
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define NQX_XML_POOL_OFF 1
@@ -17,8 +20,6 @@
 
 namespace {
 
-// Small enough that, with its alignment, a region comes from the heap and not
-// from a mapping of its own.
 constexpr std::size_t kRegionBytes = 32 * 1024;
 constexpr std::size_t kAlign = alignof(std::max_align_t);
 
@@ -41,10 +42,77 @@ constexpr std::uint64_t kFilling = std::uint64_t{1} << 62;
 constexpr std::size_t kHeader = (sizeof(Region) + kAlign - 1) / kAlign * kAlign;
 static_assert(kHeader + NQxXmlPool::kMaxPooled <= kRegionBytes);
 
-void freeRegion(Region* region) {
-  region->~Region();
-  ::operator delete(static_cast<void*>(region), std::align_val_t(kRegionBytes));
-}
+// Where empty regions wait to be filled again, by any thread. Regions are cut
+// from 2 MiB spans of a mapping of their own, which the kernel is asked to
+// back with huge pages: a large model's objects then lie in few pages, and a
+// walk over them misses the address-translation cache far less than over
+// regions scattered through the heap. Up to kKeptRegions empty regions are
+// kept (64 MiB); one given back beyond that goes back to the system.
+class RegionStock {
+ public:
+  static RegionStock& Get() {
+    // Never destroyed: threads may give back regions while the process ends.
+    static RegionStock* const stock = new RegionStock;
+    return *stock;
+  }
+
+  Region* Take() {
+    void* memory = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      if (!m_empty) cutSpan();
+      memory = std::exchange(m_empty, m_empty->next);
+      --m_count;
+    }
+    return new (memory) Region;
+  }
+
+  void Give(Region* region) noexcept {
+    region->~Region();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_count >= kKeptRegions) {
+      ::munmap(region, kRegionBytes);
+      return;
+    }
+    m_empty = new (region) Empty{m_empty};
+    ++m_count;
+  }
+
+ private:
+  struct Empty {
+    Empty* next;
+  };
+  static constexpr std::size_t kSpanBytes = std::size_t{2} << 20;
+  static constexpr std::size_t kKeptRegions = (std::size_t{64} << 20) / kRegionBytes;
+
+  // Maps one span aligned to its size (a mapping twice as large, trimmed at
+  // both ends) and lists its regions as empty. Throws std::bad_alloc when the
+  // system has no memory to give, as the general heap would.
+  void cutSpan() {
+    void* mapped = ::mmap(nullptr, 2 * kSpanBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kSpanBytes - 1) & ~(kSpanBytes - 1);
+    if (aligned > start) ::munmap(mapped, aligned - start);
+    if (const std::uintptr_t end = aligned + kSpanBytes; end < start + 2 * kSpanBytes)
+      ::munmap(reinterpret_cast<void*>(end), start + 2 * kSpanBytes - end);
+    auto* span = reinterpret_cast<char*>(aligned);
+#ifdef MADV_HUGEPAGE
+    ::madvise(span, kSpanBytes, MADV_HUGEPAGE);  // advice only: without it the span still works
+#endif
+    // Listed from the end, so that the span is filled from its start.
+    for (std::size_t offset = kSpanBytes; offset > 0; offset -= kRegionBytes) {
+      m_empty = new (span + offset - kRegionBytes) Empty{m_empty};
+      ++m_count;
+    }
+  }
+
+  std::mutex m_mutex;
+  Empty* m_empty = nullptr;
+  std::size_t m_count = 0;
+};
+
+void freeRegion(Region* region) { RegionStock::Get().Give(region); }
 
 // The region one thread fills, and one empty region it keeps for the next
 // fill, so that a tree built and dropped over and over does not go to the
@@ -83,7 +151,7 @@ struct Filling {
     settle();
     Region* next = spare;
     spare = nullptr;
-    if (!next) next = new (::operator new(kRegionBytes, std::align_val_t(kRegionBytes))) Region;
+    if (!next) next = RegionStock::Get().Take();
     next->live.store(kFilling, std::memory_order_relaxed);
     next->used = kHeader;
     next->handedOut = 0;

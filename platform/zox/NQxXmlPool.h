@@ -13,8 +13,10 @@
 // from it too (NHeIDed, ENTITY), for the same reason and so that objects made
 // one after another lie together.
 // A region stays while any block of it lives, so a tree kept in part holds the
-// regions of its live blocks. Built with AddressSanitizer, every block comes
-// from the general heap, so that misuse is still caught.
+// regions of its live blocks. Regions are cut from 2 MiB spans mapped apart
+// and advised for huge pages; empty ones are kept for reuse, up to 64 MiB.
+// Built with AddressSanitizer, every block comes from the general heap, so
+// that misuse is still caught.
 #include <cstddef>
 #include <new>
 

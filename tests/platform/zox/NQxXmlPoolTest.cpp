@@ -4,6 +4,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -77,5 +81,53 @@ TEST(NQxXmlPool, TreesMayBeDroppedOnAnotherThread) {
     EXPECT_EQ(kept.begin()->name(), L"x");
   }
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define POOL_TEST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define POOL_TEST_UNDER_ASAN 1
+#endif
+#endif
+
+#if defined(__linux__) && !defined(POOL_TEST_UNDER_ASAN)
+// Whether the mapping that holds an address is advised for huge pages (the
+// "hg" flag in /proc/self/smaps).
+bool AdvisedForHugePages(const void* address) {
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  std::ifstream maps("/proc/self/smaps");
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+    char dash = 0;
+    std::istringstream range(line);
+    if (range >> std::hex >> begin >> dash >> end && dash == '-') {
+      inside = begin <= at && at < end;
+    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+      return (line + " ").find(" hg ") != std::string::npos;
+    }
+  }
+  return false;
+}
+
+// Pooled blocks lie in memory advised for huge pages, so that a large model's
+// objects take few address-translation entries; larger blocks come from the
+// general heap as before.
+TEST(NQxXmlPool, PooledBlocksLieInHugePageSpans) {
+  if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage"))
+    GTEST_SKIP() << "the kernel has no transparent huge pages";
+  const struct {
+    std::size_t bytes;
+    bool advised;
+  } cases[] = {{16, true}, {NQxXmlPool::kMaxPooled, true}, {NQxXmlPool::kMaxPooled + 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "bytes " << c.bytes);
+    void* block = NQxXmlPool::Allocate(c.bytes);
+    EXPECT_EQ(AdvisedForHugePages(block), c.advised);
+    NQxXmlPool::Deallocate(block, c.bytes);
+  }
+}
+#endif
 
 }  // namespace
