@@ -6,12 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/AdvisedForHugePages.h"
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -282,26 +281,6 @@ TEST(QLxBase64, RandomTextWithScatteredBreaksMatchesTheReferenceDecoder) {
 }
 
 #if defined(__linux__)
-// Whether the kernel holds the memory at an address advised for huge pages:
-// the "hg" flag of the mapping that holds it in /proc/self/smaps.
-bool AdvisedForHugePages(const void* address) {
-  const auto at = reinterpret_cast<std::uintptr_t>(address);
-  std::ifstream maps("/proc/self/smaps");
-  bool inside = false;
-  for (std::string line; std::getline(maps, line);) {
-    std::uintptr_t begin = 0;
-    std::uintptr_t end = 0;
-    char dash = 0;
-    std::istringstream range(line);
-    if (range >> std::hex >> begin >> dash >> end && dash == '-') {
-      inside = begin <= at && at < end;
-    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
-      return (line + " ").find(" hg ") != std::string::npos;
-    }
-  }
-  return false;
-}
-
 // Results of 32 MiB and more are advised for huge pages, smaller ones are left
 // as the allocator gave them.
 TEST(QLxBase64, OnlyLargeResultsAreAdvisedForHugePages) {

@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "platform/zox/NQxXmlElement.h"
+#include "tests/support/AdvisedForHugePages.h"
 
 namespace {
 
@@ -91,26 +89,6 @@ TEST(NQxXmlPool, TreesMayBeDroppedOnAnotherThread) {
 #endif
 
 #if defined(__linux__) && !defined(POOL_TEST_UNDER_ASAN)
-// Whether the mapping that holds an address is advised for huge pages (the
-// "hg" flag in /proc/self/smaps).
-bool AdvisedForHugePages(const void* address) {
-  const auto at = reinterpret_cast<std::uintptr_t>(address);
-  std::ifstream maps("/proc/self/smaps");
-  bool inside = false;
-  for (std::string line; std::getline(maps, line);) {
-    std::uintptr_t begin = 0;
-    std::uintptr_t end = 0;
-    char dash = 0;
-    std::istringstream range(line);
-    if (range >> std::hex >> begin >> dash >> end && dash == '-') {
-      inside = begin <= at && at < end;
-    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
-      return (line + " ").find(" hg ") != std::string::npos;
-    }
-  }
-  return false;
-}
-
 // Pooled blocks lie in memory advised for huge pages, so that a large model's
 // objects take few address-translation entries; larger blocks come from the
 // general heap as before.
