@@ -8,8 +8,8 @@
 //  2. Set switches and names; a name setter empties the records.
 //  3. Compute() prepares the host's snapshot object (PrepareSnapshotObjects,
 //     created once, with the entity switches of that moment) and rebuilds the
-//     records, in the storage of the records it replaces (their text buffers
-//     are written again rather than freed and allocated); read them with
+//     records over the ones they replace (their storage and text buffers are
+//     written again rather than freed and allocated); read them with
 //     GetOccurrences().
 // The host hands each computation new occurrence-reference objects. Those the
 // walk leaves out are deleted at once; those kept in records are shared by every
@@ -89,6 +89,11 @@ class QLxAssemblySnapshot : public QLxComponentSnapshot {
   std::vector<QLxSnapshotPathEntry> m_pathEntries;
 
  private:
+  // The walk over the objects handed out, filling records in place or
+  // appending them after the hooks; each answers how many it kept, their
+  // objects moved to the front of `objects` and the others deleted.
+  std::size_t WalkInPlace(std::vector<KNxOccurrenceRef*>& objects);
+  std::size_t WalkAppending(std::vector<KNxOccurrenceRef*>& objects);
   // The walk's steps for one occurrence; false leaves it out.
   bool FillRecord(KNxOccurrenceRef* occurrence, QLxAssemblySnapshotOccurrence& record);
   bool FillBodyOccurrence(KNxOccurrenceRef* occurrence, QLxAssemblySnapshotOccurrence& record);
@@ -101,7 +106,7 @@ class QLxAssemblySnapshot : public QLxComponentSnapshot {
   NHeRef<KNxComponent> m_rootComponent;
   NHeRef<HjRxAssembly> m_modelingAssembly;
   Occurrences m_occurrences;
-  // The previous computation's records while Compute runs: their text buffers
+  // A derived snapshot's previous records while Compute runs: their buffers
   // are lent to the new records, and both vectors keep their capacity from one
   // computation to the next. Never copied.
   struct SpareRecords {

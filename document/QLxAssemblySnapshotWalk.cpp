@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
-#include <utility>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "document/QLxAssemblySnapshot.h"
 #include "document/QLxSurfaceFeatureIterator.h"
@@ -24,46 +26,46 @@ constexpr ULONG kBodyResolveBit = 0x2;
 constexpr ULONG kSurfaceBodyBit = 0x4000000;
 constexpr LONG kFinishColorKind = 0;
 
-// Gives the record its initial values but keeps the buffers of its texts, so
-// that a record filled again in place writes its texts without allocating.
-// The passive path keeps its buffer too: the walk assigns it before any use.
-void ResetKeepingBuffers(QLxAssemblySnapshotOccurrence& record) {
+// Gives the record its initial values where the walk may leave a field alone.
+// The texts and paths that every kept record assigns are left as they are, so
+// that their buffers are written once, by the walk, and a text buffer already
+// empty is not touched at all.
+void ResetForFill(QLxAssemblySnapshotOccurrence& record) {
   record.leafDocument = nullptr;
   record.overrideDocument = nullptr;
   record.transform = HyGeMatrix3d();
-  for (bool* flag : {&record.surfaceBody, &record.derivedFlag1, &record.visible, &record.derivedFlag2,
-                     &record.hasColorOverride, &record.stateBit11, &record.adaptive, &record.suppressed,
-                     &record.unresolved, &record.sectionable, &record.composite, &record.stateBit1,
-                     &record.stateBit2, &record.isVirtual, &record.orphaned, &record.affectedByOverride,
-                     &record.weldOccurrence, &record.bodyOccurrence, &record.multiBodySurface, &record.hasFinishColor})
+  for (bool* flag :
+       {&record.surfaceBody,      &record.derivedFlag1,   &record.visible,          &record.derivedFlag2,
+        &record.hasColorOverride, &record.stateBit11,     &record.adaptive,         &record.suppressed,
+        &record.unresolved,       &record.sectionable,    &record.composite,        &record.stateBit1,
+        &record.stateBit2,        &record.isVirtual,      &record.orphaned,         &record.affectedByOverride,
+        &record.weldOccurrence,   &record.bodyOccurrence, &record.multiBodySurface, &record.hasFinishColor})
     *flag = false;
   record.componentNodeId = 0;
   record.bodyNumber = 0;
   record.localBodyId = 0;
   record.multiBodyNodeId = 0;
-  for (std::wstring* text : {&record.designViewName, &record.positionalRepName, &record.cachedComponentName,
-                             &record.name, &record.displayKey, &record.passiveName, &record.fullName,
-                             &record.surfaceFeatureName, &record.colorStyleName, &record.finishColorName})
-    text->clear();
+  // Assigned for every kept record: designViewName, positionalRepName,
+  // displayKey, fullName, colorStyleName, occurrenceRef, occurrencePath and
+  // passivePath. The passive name is built by appending.
+  for (std::wstring* text : {&record.cachedComponentName, &record.name, &record.passiveName, &record.surfaceFeatureName,
+                             &record.finishColorName})
+    if (!text->empty()) text->clear();
   record.colorOverrideCode1 = 2;
   record.colorOverrideCode2 = 0;
   record.finishColorValue = 0;
   record.derivedValue = 0;
-  record.occurrenceRef.Clear();
-  record.occurrencePath = KNxOccurrencePath();
   if (!record.overridePassivePath.IsEmpty()) record.overridePassivePath = KNxPassiveOccPath();
 }
+
 }  // namespace
 
 bool QLxAssemblySnapshot::Compute() {
-  // The previous records' objects go first; the records themselves are kept
-  // aside, their text buffers lent to the new ones, and never shown again.
+  // The previous records' objects go first; the records themselves stay, and
+  // their storage and buffers are written again by the new ones.
   ReleaseObjects();
-  Occurrences& spare = m_spare.records;
-  spare.swap(m_occurrences);
-  m_occurrences.clear();
   if (!PrepareSnapshotObjects(false, false) || !m_rootComponent.HasTarget() || !m_snapshotObject.HasTarget()) {
-    spare.clear();
+    m_occurrences.clear();
     return false;
   }
 
@@ -71,39 +73,84 @@ bool QLxAssemblySnapshot::Compute() {
   // those the walk leaves out are deleted at once, the kept ones stay together.
   auto refs = std::make_shared<OwnedRefs>();
   refs->objects = m_snapshotObject->GetOccurrenceRefs();
-  std::vector<KNxOccurrenceRef*>& objects = refs->objects;
-  m_occurrences.reserve(objects.size());
   // A derived snapshot's hooks see the records kept so far in GetOccurrences(),
-  // so each record is filled apart and appended once its hooks have run.
+  // so its records are filled apart and appended once the hooks have run. The
+  // base hooks do nothing and nobody else sees the list before Compute returns,
+  // so a plain snapshot fills each record where it ends up.
+  const std::size_t kept =
+      typeid(*this) == typeid(QLxAssemblySnapshot) ? WalkInPlace(refs->objects) : WalkAppending(refs->objects);
+  refs->objects.resize(kept);
+  m_ownedRefs = std::move(refs);
+  return true;
+}
+
+std::size_t QLxAssemblySnapshot::WalkInPlace(std::vector<KNxOccurrenceRef*>& objects) {
+  // Record k is written over the previous record k: one pass over the list,
+  // and the previous texts' buffers, of the same occurrence as a rule, are
+  // written again rather than freed and allocated.
+  m_occurrences.reserve(objects.size());
+  std::size_t kept = 0;
+  try {
+    for (KNxOccurrenceRef*& ref : objects) {
+      if (!ref) continue;
+      if (kept == m_occurrences.size()) m_occurrences.emplace_back();
+      QLxAssemblySnapshotOccurrence& record = m_occurrences[kept];
+      ResetForFill(record);
+      if (!FillRecord(ref, record)) {
+        record.occurrenceRef.Clear();
+        delete std::exchange(ref, nullptr);
+        continue;
+      }
+      GetOccurrenceFullName(record.occurrenceRef, record.fullName);
+      SetReferenceKeys(record);
+      objects[kept++] = std::exchange(ref, nullptr);
+    }
+  } catch (...) {
+    m_occurrences.resize(kept);
+    throw;
+  }
+  m_occurrences.resize(kept);
+  return kept;
+}
+
+std::size_t QLxAssemblySnapshot::WalkAppending(std::vector<KNxOccurrenceRef*>& objects) {
+  // The previous records are kept aside and filled again in order, then
+  // appended; both lists keep their capacity from one computation to the next.
+  Occurrences& spare = m_spare.records;
+  spare.swap(m_occurrences);
+  m_occurrences.clear();
+  m_occurrences.reserve(objects.size());
   QLxAssemblySnapshotOccurrence fresh;
   std::size_t nextSpare = 0;
   std::size_t kept = 0;
-  for (KNxOccurrenceRef*& ref : objects) {
-    if (!ref) continue;
-    QLxAssemblySnapshotOccurrence& record = nextSpare < spare.size() ? spare[nextSpare] : fresh;
-    ResetKeepingBuffers(record);
-    if (!FillRecord(ref, record)) {
-      record.occurrenceRef.Clear();
-      delete std::exchange(ref, nullptr);
-      continue;
+  try {
+    for (KNxOccurrenceRef*& ref : objects) {
+      if (!ref) continue;
+      QLxAssemblySnapshotOccurrence& record = nextSpare < spare.size() ? spare[nextSpare] : fresh;
+      ResetForFill(record);
+      if (!FillRecord(ref, record)) {
+        record.occurrenceRef.Clear();
+        delete std::exchange(ref, nullptr);
+        continue;
+      }
+      GetOccurrenceFullName(record.occurrenceRef, record.fullName);
+      SetReferenceKeys(record);
+      m_occurrences.push_back(std::move(record));
+      if (nextSpare < spare.size()) ++nextSpare;
+      objects[kept++] = std::exchange(ref, nullptr);
     }
-    GetOccurrenceFullName(record.occurrenceRef, record.fullName);
-    SetReferenceKeys(record);
-    m_occurrences.push_back(std::move(record));
-    if (nextSpare < spare.size()) ++nextSpare;
-    objects[kept++] = std::exchange(ref, nullptr);
+  } catch (...) {
+    spare.clear();
+    throw;
   }
-  objects.resize(kept);
   spare.clear();
-  m_ownedRefs = std::move(refs);
-  return true;
+  return kept;
 }
 
 bool QLxAssemblySnapshot::FillRecord(KNxOccurrenceRef* occurrence, QLxAssemblySnapshotOccurrence& record) {
   ULONG state = occurrence->GetStateWord();
   bool composite = occurrence->IsComposite(m_rootComponent);
-  if (composite && !m_includeAssemblyOccurrences && !((state & kStateBit1) && m_includeWeldOccurrences))
-    return false;
+  if (composite && !m_includeAssemblyOccurrences && !((state & kStateBit1) && m_includeWeldOccurrences)) return false;
   if ((state & kVirtualBit) && !m_includeVirtualOccurrences) return false;
 
   record.occurrenceRef = NHeRef<KNxOccurrenceRef>(occurrence);
@@ -229,12 +276,13 @@ bool QLxAssemblySnapshot::ApplyBodyOverride(const KNxBodyOccurrenceRef& occurren
                                             QLxAssemblySnapshotOccurrence& record) const {
   if (!m_modelingAssembly.HasTarget()) return false;
   KNxPassiveOccPath overridePath;
-  NHeRef<KNxAssembly> affecting =
-      m_modelingAssembly->IsOccurrenceAffectedByOverride(occurrence.GetPassiveOccPath(), true, true, true, overridePath);
+  NHeRef<KNxAssembly> affecting = m_modelingAssembly->IsOccurrenceAffectedByOverride(occurrence.GetPassiveOccPath(),
+                                                                                     true, true, true, overridePath);
   if (!affecting.HasTarget()) return false;
   record.overridePassivePath = overridePath;
   record.overrideDocument = KJxDocUtil::DocumentOf(affecting.GetTarget());
-  NHeRef<HjRxBodyOverride> bodyOverride = KNxOccurrenceUtil::HasBodyOverrideAlongPath(m_rootComponent, &occurrence, true);
+  NHeRef<HjRxBodyOverride> bodyOverride =
+      KNxOccurrenceUtil::HasBodyOverrideAlongPath(m_rootComponent, &occurrence, true);
   if (bodyOverride.HasTarget()) record.localBodyId = bodyOverride->GetLocalBodyId();
   return true;
 }

@@ -32,8 +32,10 @@ class KNxOccurrenceRef : public NHeIDed {
   const HyGeMatrix3d& GetTransform() const { return m_data->transform; }
   const KNxPassiveOccPath& GetPassiveOccPath() const { return m_data->passivePath; }
   bool IsBodyOccurrence() const { return m_data->bodyOccurrence; }
-  KNxOccurrencePath GetOccurrencePath(const NHeRef<KNxComponent>& root) const {
-    return IsOf(root) ? m_data->path : KNxOccurrencePath();
+  // The path as the snapshot listed it, not a copy; empty for another root.
+  const KNxOccurrencePath& GetOccurrencePath(const NHeRef<KNxComponent>& root) const {
+    static const KNxOccurrencePath none;
+    return IsOf(root) ? m_data->path : none;
   }
   NHeDb* GetLeafDatabase(const NHeRef<KNxComponent>& root) const;
   const std::wstring& GetColorStyleName() const { return m_data->colorStyleName; }

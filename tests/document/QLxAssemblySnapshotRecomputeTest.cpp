@@ -1,12 +1,12 @@
 // A recomputed snapshot fills its records in the storage of the records it
 // replaces: every field of every record must then read as in a snapshot
 // computed for the first time, whatever the replaced record held.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "document/QLxAssemblySnapshot.h"
 #include "platform/hj/HjRx.h"
@@ -14,38 +14,42 @@
 
 namespace {
 
-// On its first computation the hooks overwrite every field of every record,
-// so that nothing a later computation leaves alone can pass for a value.
+// Overwrites every field of a record, so that nothing a later computation
+// leaves alone can pass for a value.
+void Scribble(QLxAssemblySnapshotOccurrence& record, YKxSceneDoc* stale) {
+  record.leafDocument = stale;
+  record.overrideDocument = stale;
+  record.transform(1, 3) = 99.0;
+  for (bool* flag :
+       {&record.surfaceBody,      &record.derivedFlag1,   &record.visible,          &record.derivedFlag2,
+        &record.hasColorOverride, &record.stateBit11,     &record.adaptive,         &record.suppressed,
+        &record.unresolved,       &record.sectionable,    &record.composite,        &record.stateBit1,
+        &record.stateBit2,        &record.isVirtual,      &record.orphaned,         &record.affectedByOverride,
+        &record.weldOccurrence,   &record.bodyOccurrence, &record.multiBodySurface, &record.hasFinishColor})
+    *flag = !*flag;
+  for (ULONG* value : {&record.componentNodeId, &record.bodyNumber, &record.localBodyId, &record.multiBodyNodeId,
+                       &record.finishColorValue})
+    *value += 77;
+  for (std::wstring* text : {&record.designViewName, &record.positionalRepName, &record.cachedComponentName,
+                             &record.name, &record.displayKey, &record.passiveName, &record.fullName,
+                             &record.surfaceFeatureName, &record.colorStyleName, &record.finishColorName})
+    *text += L" and a stale tail longer than any name";
+  record.colorOverrideCode1 += 7;
+  record.colorOverrideCode2 += 7;
+  record.derivedValue = 7;
+  record.occurrenceRef.Clear();
+  record.occurrencePath = KNxOccurrencePath();
+  record.passivePath = KNxPassiveOccPath({77, 78, 79});
+  record.overridePassivePath = KNxPassiveOccPath({77});
+}
+
+// On its first computation the hooks overwrite every field of every record.
 class ScribblingSnapshot : public QLxAssemblySnapshot {
  public:
   using QLxAssemblySnapshot::QLxAssemblySnapshot;
 
   void SetReferenceKeys(QLxAssemblySnapshotOccurrence& record) override {
-    if (!scribble) return;
-    record.leafDocument = stale;
-    record.overrideDocument = stale;
-    record.transform(1, 3) = 99.0;
-    for (bool* flag : {&record.surfaceBody, &record.derivedFlag1, &record.visible, &record.derivedFlag2,
-                       &record.hasColorOverride, &record.stateBit11, &record.adaptive, &record.suppressed,
-                       &record.unresolved, &record.sectionable, &record.composite, &record.stateBit1,
-                       &record.stateBit2, &record.isVirtual, &record.orphaned, &record.affectedByOverride,
-                       &record.weldOccurrence, &record.bodyOccurrence, &record.multiBodySurface,
-                       &record.hasFinishColor})
-      *flag = !*flag;
-    for (ULONG* value : {&record.componentNodeId, &record.bodyNumber, &record.localBodyId, &record.multiBodyNodeId,
-                         &record.finishColorValue})
-      *value += 77;
-    for (std::wstring* text : {&record.designViewName, &record.positionalRepName, &record.cachedComponentName,
-                               &record.name, &record.displayKey, &record.passiveName, &record.fullName,
-                               &record.surfaceFeatureName, &record.colorStyleName, &record.finishColorName})
-      *text += L" and a stale tail longer than any name";
-    record.colorOverrideCode1 += 7;
-    record.colorOverrideCode2 += 7;
-    record.derivedValue = 7;
-    record.occurrenceRef.Clear();
-    record.occurrencePath = KNxOccurrencePath();
-    record.passivePath = KNxPassiveOccPath({77, 78, 79});
-    record.overridePassivePath = KNxPassiveOccPath({77});
+    if (scribble) Scribble(record, stale);
   }
 
   bool scribble = true;
@@ -137,12 +141,13 @@ class RecomputeTest : public SnapshotWorld {
   KNxComponentInstance* first = nullptr;
 };
 
-TEST_F(RecomputeTest, EveryFieldReadsAsInAFreshSnapshot) {
-  struct Case {
-    const char* label;
-    std::function<void(RecomputeTest&)> change;  // what changes between the two computations
-  };
-  const std::vector<Case> cases = {
+struct RecomputeCase {
+  const char* label;
+  std::function<void(RecomputeTest&)> change;  // what changes between the two computations
+};
+
+const std::vector<RecomputeCase>& RecomputeCases() {
+  static const std::vector<RecomputeCase> cases = {
       {"Unchanged", [](RecomputeTest&) {}},
       {"FirstLeftOut", [](RecomputeTest& t) { t.first->SetExcluded(true); }},
       {"MoreOccurrences",
@@ -154,7 +159,11 @@ TEST_F(RecomputeTest, EveryFieldReadsAsInAFreshSnapshot) {
        }},
       {"FewerOccurrences", [](RecomputeTest& t) { t.first->SetName(L""); }},
   };
-  for (const Case& c : cases) {
+  return cases;
+}
+
+TEST_F(RecomputeTest, EveryFieldReadsAsInAFreshSnapshot) {
+  for (const RecomputeCase& c : RecomputeCases()) {
     SCOPED_TRACE(c.label);
     standin::Reset();
     SetUp();
@@ -175,6 +184,40 @@ TEST_F(RecomputeTest, EveryFieldReadsAsInAFreshSnapshot) {
     ASSERT_TRUE(fresh.Compute());
 
     ASSERT_EQ(snapshot.GetOccurrences().size(), fresh.GetOccurrences().size());
+    for (std::size_t i = 0; i < fresh.GetOccurrences().size(); ++i) {
+      SCOPED_TRACE(i);
+      ExpectSameRecord(snapshot.GetOccurrences()[i], fresh.GetOccurrences()[i]);
+    }
+  }
+}
+
+// A plain snapshot writes its new records over the previous ones: whatever
+// those held (here overwritten through the list itself), every field must read
+// as in a fresh snapshot, and the objects of the previous run must be gone.
+TEST_F(RecomputeTest, PlainSnapshotRecordsReadAsInAFreshSnapshot) {
+  for (const RecomputeCase& c : RecomputeCases()) {
+    SCOPED_TRACE(c.label);
+    standin::Reset();
+    SetUp();
+    Build();
+    QLxAssemblySnapshot snapshot(doc, L"", L"");
+    snapshot.SetIncludeSolids(true);
+    ASSERT_TRUE(snapshot.Compute());
+    ASSERT_EQ(snapshot.GetOccurrences().size(), 4u);
+    QLxAssemblySnapshotOccurrence copiedOut = snapshot.GetOccurrences().front();
+    for (const QLxAssemblySnapshotOccurrence& record : snapshot.GetOccurrences())
+      Scribble(const_cast<QLxAssemblySnapshotOccurrence&>(record), part);
+
+    c.change(*this);
+    ASSERT_TRUE(snapshot.PrepareSnapshotObjects(false, true));
+    ASSERT_TRUE(snapshot.Compute());
+    EXPECT_FALSE(copiedOut.occurrenceRef.HasTarget());
+    QLxAssemblySnapshot fresh(doc, L"", L"");
+    fresh.SetIncludeSolids(true);
+    ASSERT_TRUE(fresh.Compute());
+
+    ASSERT_EQ(snapshot.GetOccurrences().size(), fresh.GetOccurrences().size());
+    EXPECT_EQ(KNxOccurrenceRef::LiveCount(), static_cast<long>(2 * fresh.GetOccurrences().size()));
     for (std::size_t i = 0; i < fresh.GetOccurrences().size(); ++i) {
       SCOPED_TRACE(i);
       ExpectSameRecord(snapshot.GetOccurrences()[i], fresh.GetOccurrences()[i]);
