@@ -85,19 +85,19 @@ struct SketchMeasure {
 enum class Kind { None, Other, Point, Line, Arc, Ellipse, Spline };
 
 // The kind of each class met in a walk, worked out once by dynamic_cast from
-// the first object of that class whose lifeline records it, so that the walk
-// need not read each object's class. An object without a record is tested by
-// itself.
+// the first object of that class, so that each further object of it costs one
+// comparison of its type_info instead of a chain of casts. Objects of one type
+// share one kind, so a cache entry is never wrong; a class not yet cached (or
+// past the cache's slots) is simply classified again.
 template <class Classify>
 class KindCache {
  public:
   explicit KindCache(Classify classify) : m_classify(classify) {}
-  Kind Of(const NHeRef<KNxGeometry>& entry) {
-    const std::type_info* type = entry.GetRecordedType();
-    if (!type) return m_classify(entry.GetTarget());
+  Kind Of(const KNxGeometry* object) {
+    const std::type_info* type = &typeid(*object);
     for (std::size_t i = 0; i < m_size; ++i)
       if (m_types[i] == type) return m_kinds[i];
-    const Kind kind = m_classify(entry.GetTarget());
+    const Kind kind = m_classify(object);
     if (m_size < kSlots) {
       m_types[m_size] = type;
       m_kinds[m_size++] = kind;
@@ -172,7 +172,7 @@ void measurePlanar(const KNxPlanarSketch& sketch, SketchMeasure& measure) {
   const double tol = HyGeContext::gTol.equalPoint;
   KindCache kinds(planarKind);
   for (const NHeRef<KNxGeometry>& entry : sketch.GetGeometries()) {
-    const Kind kind = entry.HasTarget() ? kinds.Of(entry) : Kind::None;
+    const Kind kind = entry.HasTarget() ? kinds.Of(entry.GetTarget()) : Kind::None;
     const KNxGeometry2* geometry = planarGeometry(entry, kind);
     if (!geometry || geometry->IsConstructionFlagUsed() || geometry->IsCenterlineFlagUsed()) continue;
     if (kind == Kind::Point) {
@@ -201,7 +201,7 @@ void measure3d(const KNxSketch3d& sketch, SketchMeasure& measure) {
   const double tol = HyGeContext::gTol.equalPoint;
   KindCache kinds(spatialKind);
   for (const NHeRef<KNxGeometry>& entry : sketch.GetGeometries()) {
-    const Kind kind = entry.HasTarget() ? kinds.Of(entry) : Kind::None;
+    const Kind kind = entry.HasTarget() ? kinds.Of(entry.GetTarget()) : Kind::None;
     const KNxGeometry3* geometry = spatialGeometry(entry, kind);
     if (!geometry || geometry->IsConstructionFlagUsed()) continue;
     if (kind == Kind::Point) {

@@ -6,8 +6,6 @@
 //  3. NHeRef<U> view(ref) is a typed view: empty when the object is not a U.
 //     An object a segment made is checked by its lifeline's record of its
 //     class first, without reading the object; any other by dynamic_cast.
-//     GetRecordedType() gives that record (null when there is none, or no
-//     object), for a walk that sorts many objects by class.
 //  4. References compare and order by the object's creation serial, never by
 //     address, so containers keyed by references iterate in creation order.
 //     A reference keeps its serial after its object is deleted, so it keeps its
@@ -40,7 +38,6 @@ class NHeRef {
   T* operator->() const { return GetTarget(); }
   T& operator*() const { return *GetTarget(); }
   std::uint64_t GetSerial() const { return m_lifeline ? m_lifeline->serial : 0; }
-  const std::type_info* GetRecordedType() const { return HasTarget() ? m_lifeline->type : nullptr; }
   void Clear() {
     m_lifeline.reset();
     m_target = nullptr;

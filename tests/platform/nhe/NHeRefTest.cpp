@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/nhe/NHeDb.h"
@@ -75,34 +74,6 @@ TEST_F(NHeRefs, TypedViewHasTargetOnlyForObjectsOfThatClass) {
   }
   // A view of a failed view stays empty.
   EXPECT_FALSE(NHeRef<KYxPartDoc>(NHeRef<HJxAssmDoc>(NHeRef<NHeIDed>(part))).HasTarget());
-}
-
-TEST_F(NHeRefs, RecordedTypeIsTheClassASegmentMadeOnly) {
-  RenderStyle* render = segment.Create<RenderStyle>();
-  Style* gone = segment.Create<Style>();
-  const NHeRef<NHeIDed> goneRef(gone);
-  segment.Delete(gone);
-  auto own = std::make_unique<RenderStyle>();  // made outside any segment
-  struct Case {
-    const char* what;
-    NHeRef<NHeIDed> ref;
-    const std::type_info* expected;
-  };
-  const Case cases[] = {
-      {"made by a segment", NHeRef<NHeIDed>(render), &typeid(RenderStyle)},
-      {"through a view of a base", NHeRef<NHeIDed>(NHeRef<Style>(render)), &typeid(RenderStyle)},
-      {"made outside a segment", NHeRef<NHeIDed>(own.get()), nullptr},
-      {"deleted", goneRef, nullptr},
-      {"empty", NHeRef<NHeIDed>(), nullptr},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const std::type_info* type = c.ref.GetRecordedType();
-    ASSERT_EQ(type != nullptr, c.expected != nullptr);
-    if (type) {
-      EXPECT_EQ(*type, *c.expected);
-    }
-  }
 }
 
 TEST_F(NHeRefs, DeletedObjectLeavesEveryReferenceAndViewEmpty) {
