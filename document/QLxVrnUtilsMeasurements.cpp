@@ -1,6 +1,9 @@
 // QLxVrnUtils: area, volume, box and centroid of parts and body nodes, and
 // the curve length and point count of a part's sketches.
+#include <cstddef>
 #include <stdexcept>
+#include <typeinfo>
+#include <vector>
 
 #include "document/QLxVrnUtils.h"
 #include "platform/hyge/HyGeBox3d.h"
@@ -76,47 +79,144 @@ struct SketchMeasure {
   std::uint64_t points = 0;
 };
 
+// The kinds of geometry a sketch's measure tells apart, in the order they
+// are tested; Other for any other geometry of the sketch's dimension, None
+// for an object of the other dimension.
+enum class Kind { None, Other, Point, Line, Arc, Ellipse, Spline };
+
+// The kind of each class met in a walk, worked out once by dynamic_cast from
+// the first object of that class, so that each further object of it costs one
+// comparison of its type_info instead of a chain of casts. Objects of one type
+// share one kind, so a cache entry is never wrong; a class not yet cached (or
+// past the cache's slots) is simply classified again.
+template <class Classify>
+class KindCache {
+ public:
+  explicit KindCache(Classify classify) : m_classify(classify) {}
+  Kind Of(const KNxGeometry* object) {
+    const std::type_info* type = &typeid(*object);
+    for (std::size_t i = 0; i < m_size; ++i)
+      if (m_types[i] == type) return m_kinds[i];
+    const Kind kind = m_classify(object);
+    if (m_size < kSlots) {
+      m_types[m_size] = type;
+      m_kinds[m_size++] = kind;
+    }
+    return kind;
+  }
+
+ private:
+  static constexpr std::size_t kSlots = 8;
+  Classify m_classify;
+  const std::type_info* m_types[kSlots] = {};
+  Kind m_kinds[kSlots] = {};
+  std::size_t m_size = 0;
+};
+
+Kind planarKind(const KNxGeometry* object) {
+  const auto* geometry = dynamic_cast<const KNxGeometry2*>(object);
+  if (!geometry) return Kind::None;
+  if (dynamic_cast<const KNxPoint2*>(geometry)) return Kind::Point;
+  if (dynamic_cast<const KNxLine2*>(geometry)) return Kind::Line;
+  if (dynamic_cast<const KNxArc2*>(geometry)) return Kind::Arc;
+  if (dynamic_cast<const KNxEllipticArc2*>(geometry)) return Kind::Ellipse;
+  if (dynamic_cast<const KNxSpline2*>(geometry)) return Kind::Spline;
+  return Kind::Other;
+}
+
+Kind spatialKind(const KNxGeometry* object) {
+  const auto* geometry = dynamic_cast<const KNxGeometry3*>(object);
+  if (!geometry) return Kind::None;
+  if (dynamic_cast<const KNxPoint3*>(geometry)) return Kind::Point;
+  if (dynamic_cast<const KNxLine3*>(geometry)) return Kind::Line;
+  if (dynamic_cast<const KNxCircle3*>(geometry)) return Kind::Arc;
+  if (dynamic_cast<const KNxEllipse3*>(geometry)) return Kind::Ellipse;
+  if (dynamic_cast<const KNxSpline3*>(geometry)) return Kind::Spline;
+  return Kind::Other;
+}
+
+// The object as the class its kind names; the kind was found by dynamic_cast
+// for its class, and no class here derives virtually.
+template <class T>
+const T* as(const NHeRef<KNxGeometry>& entry) {
+  return static_cast<const T*>(entry.GetTarget());
+}
+
+const KNxGeometry2* planarGeometry(const NHeRef<KNxGeometry>& entry, Kind kind) {
+  switch (kind) {
+    case Kind::Point: return as<KNxPoint2>(entry);
+    case Kind::Line: return as<KNxLine2>(entry);
+    case Kind::Arc: return as<KNxArc2>(entry);
+    case Kind::Ellipse: return as<KNxEllipticArc2>(entry);
+    case Kind::Spline: return as<KNxSpline2>(entry);
+    case Kind::Other: return dynamic_cast<const KNxGeometry2*>(entry.GetTarget());
+    case Kind::None: break;
+  }
+  return nullptr;
+}
+
+const KNxGeometry3* spatialGeometry(const NHeRef<KNxGeometry>& entry, Kind kind) {
+  switch (kind) {
+    case Kind::Point: return as<KNxPoint3>(entry);
+    case Kind::Line: return as<KNxLine3>(entry);
+    case Kind::Arc: return as<KNxCircle3>(entry);
+    case Kind::Ellipse: return as<KNxEllipse3>(entry);
+    case Kind::Spline: return as<KNxSpline3>(entry);
+    case Kind::Other: return dynamic_cast<const KNxGeometry3*>(entry.GetTarget());
+    case Kind::None: break;
+  }
+  return nullptr;
+}
+
 void measurePlanar(const KNxPlanarSketch& sketch, SketchMeasure& measure) {
   const double tol = HyGeContext::gTol.equalPoint;
+  KindCache kinds(planarKind);
   for (const NHeRef<KNxGeometry>& entry : sketch.GetGeometries()) {
-    const auto* geometry = dynamic_cast<const KNxGeometry2*>(entry.GetTarget());
+    const Kind kind = entry.HasTarget() ? kinds.Of(entry.GetTarget()) : Kind::None;
+    const KNxGeometry2* geometry = planarGeometry(entry, kind);
     if (!geometry || geometry->IsConstructionFlagUsed() || geometry->IsCenterlineFlagUsed()) continue;
-    if (dynamic_cast<const KNxPoint2*>(geometry)) {
+    if (kind == Kind::Point) {
       ++measure.points;
-    } else if (const auto* line = dynamic_cast<const KNxLine2*>(geometry)) {
-      NHeRef<KNxPoint2> start = line->GetStartPoint(), end = line->GetEndPoint();
-      if (start.HasTarget() && end.HasTarget()) measure.length += start->GetPosition().distanceTo(end->GetPosition());
-    } else if (const auto* arc = dynamic_cast<const KNxArc2*>(geometry)) {
+    } else if (kind == Kind::Line) {
+      // The start and end points are the first two uses, read in place: a copy
+      // of each reference would write to its point's lifeline.
+      const std::vector<NHeRef<KNxPoint2>>& uses = as<KNxLine2>(entry)->GetUses();
+      if (uses.size() > 1 && uses[0].HasTarget() && uses[1].HasTarget())
+        measure.length += uses[0]->GetPosition().distanceTo(uses[1]->GetPosition());
+    } else if (kind == Kind::Arc) {
       HyGeCircArc2d curve({0, 0}, 0.0, {1, 0}, 0.0, 0.0);
-      if (arc->GetArc(curve, false)) measure.length += curve.length(curve.startAng(), curve.endAng(), tol);
-    } else if (const auto* ellipse = dynamic_cast<const KNxEllipticArc2*>(geometry)) {
+      if (as<KNxArc2>(entry)->GetArc(curve, false)) measure.length += curve.length(curve.startAng(), curve.endAng(), tol);
+    } else if (kind == Kind::Ellipse) {
       HyGeEllipArc2d curve({0, 0}, {1, 0}, 0.0, 0.0, 0.0, 0.0);
-      if (ellipse->GetEllipArc(curve)) measure.length += curve.length(curve.startAng(), curve.endAng(), tol);
-    } else if (const auto* spline = dynamic_cast<const KNxSpline2*>(geometry)) {
+      if (as<KNxEllipticArc2>(entry)->GetEllipArc(curve))
+        measure.length += curve.length(curve.startAng(), curve.endAng(), tol);
+    } else if (kind == Kind::Spline) {
       HyGeNurbCurve2d curve(1, {}, {});
-      if (spline->GetNurb(curve)) measure.length += curve.length(curve.startParam(), curve.endParam(), tol);
+      if (as<KNxSpline2>(entry)->GetNurb(curve)) measure.length += curve.length(curve.startParam(), curve.endParam(), tol);
     }
   }
 }
 
 void measure3d(const KNxSketch3d& sketch, SketchMeasure& measure) {
   const double tol = HyGeContext::gTol.equalPoint;
+  KindCache kinds(spatialKind);
   for (const NHeRef<KNxGeometry>& entry : sketch.GetGeometries()) {
-    const auto* geometry = dynamic_cast<const KNxGeometry3*>(entry.GetTarget());
+    const Kind kind = entry.HasTarget() ? kinds.Of(entry.GetTarget()) : Kind::None;
+    const KNxGeometry3* geometry = spatialGeometry(entry, kind);
     if (!geometry || geometry->IsConstructionFlagUsed()) continue;
-    if (dynamic_cast<const KNxPoint3*>(geometry)) {
+    if (kind == Kind::Point) {
       ++measure.points;
-    } else if (const auto* line = dynamic_cast<const KNxLine3*>(geometry)) {
-      const HyGeLineSeg3d segment = line->GetLine3(false);
+    } else if (kind == Kind::Line) {
+      const HyGeLineSeg3d segment = as<KNxLine3>(entry)->GetLine3(false);
       measure.length += segment.startPoint().distanceTo(segment.endPoint());
-    } else if (const auto* circle = dynamic_cast<const KNxCircle3*>(geometry)) {
-      const HyGeCircArc3d arc = circle->GetCircle3(false);
+    } else if (kind == Kind::Arc) {
+      const HyGeCircArc3d arc = as<KNxCircle3>(entry)->GetCircle3(false);
       measure.length += arc.length(arc.startAng(), arc.endAng(), tol);
-    } else if (const auto* ellipse = dynamic_cast<const KNxEllipse3*>(geometry)) {
-      const HyGeEllipArc3d arc = ellipse->GetEllipse3(false);
+    } else if (kind == Kind::Ellipse) {
+      const HyGeEllipArc3d arc = as<KNxEllipse3>(entry)->GetEllipse3(false);
       measure.length += arc.length(arc.startAng(), arc.endAng(), tol);
-    } else if (const auto* spline = dynamic_cast<const KNxSpline3*>(geometry)) {
-      const HyGeNurbCurve3d curve = spline->GetSpline3(false);
+    } else if (kind == Kind::Spline) {
+      const HyGeNurbCurve3d curve = as<KNxSpline3>(entry)->GetSpline3(false);
       measure.length += curve.length(curve.startParam(), curve.endParam(), tol);
     }
   }

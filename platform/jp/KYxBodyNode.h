@@ -36,11 +36,13 @@ class KYxBodyNode : public JPxSceneNode {
   }
 
  private:
-  NHeRef<KNxBody> m_body;
-  bool m_visible = true;
-  NHeRef<YKxRenderingStyle> m_color;
+  // What an export reads of every body node comes first, beside the base's
+  // members, so that a walk over many nodes reads few lines of each.
   ULONG m_value = 0;
-  PYxBODY m_modelerBody;
+  bool m_visible = true;
   bool m_hasSurrogate = false;
+  PYxBODY m_modelerBody;
+  NHeRef<KNxBody> m_body;
+  NHeRef<YKxRenderingStyle> m_color;
   NHeRef<KYxBodyNode> m_surrogate;
 };

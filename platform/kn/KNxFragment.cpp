@@ -28,16 +28,19 @@ void KNxFragment::AddOfId(NHePagedMap<NodesOfId>& index, KNxNode* node) {
   NodesOfId& nodes = index.Insert(node->GetNodeId());
   if (nodes.first.GetSerial() == 0)
     nodes.first = NHeRef<KNxNode>(node);
-  else
-    nodes.more.emplace_back(node);
+  else {
+    if (!nodes.more) nodes.more = std::make_unique<std::vector<NHeRef<KNxNode>>>();
+    nodes.more->emplace_back(node);
+  }
 }
 
 NHeRef<KNxNode> KNxFragment::GetNode(ULONG nodeId, bool /*includeDeleted*/) const {
   for (const auto* index : {&m_listedById, &m_membersById})
     if (const NodesOfId* found = index->Find(nodeId)) {
       if (found->first.HasTarget()) return found->first;
-      for (const auto& node : found->more)
-        if (node.HasTarget()) return node;
+      if (found->more)
+        for (const auto& node : *found->more)
+          if (node.HasTarget()) return node;
     }
   return {};
 }

@@ -17,6 +17,7 @@
 // a direct successor of the object is of the kind and passes the filter.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -79,10 +80,11 @@ class KNxFragment : public NHeIDed {
   std::vector<NHeRef<KNxNode>> m_members;
   std::unordered_map<std::uint64_t, std::size_t> m_positions;  // by node serial
   // The nodes of each node id, in the order listed (or added as members): the
-  // first in the table's slot, any later ones beside it.
+  // first in the table's slot, any later ones beside it. A slot stays small,
+  // as nearly every id has one node, so a walk by id reads few lines.
   struct NodesOfId {
     NHeRef<KNxNode> first;
-    std::vector<NHeRef<KNxNode>> more;
+    std::unique_ptr<std::vector<NHeRef<KNxNode>>> more;
   };
   static void AddOfId(NHePagedMap<NodesOfId>& index, KNxNode* node);
   NHePagedMap<NodesOfId> m_listedById;

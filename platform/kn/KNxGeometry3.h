@@ -7,7 +7,9 @@
 // its fragment's browser once), its grounded mark (grounded until set
 // otherwise), the UCS it belongs to (empty for a feature of its own) and its
 // host definition (the object that defines it, set by the definition when
-// that is made).
+// that is made). What only work geometry carries is kept apart, made when
+// first set, so that sketch geometry stays compact for walks over a sketch.
+#include <memory>
 #include <utility>
 
 #include "platform/kn/KNxFragment.h"
@@ -28,23 +30,26 @@ class KNxGeometry3 : public KNxGeometry {
  private:
   NHeRef<KNxSketch3d> m_sketch;
   bool m_construction = false;
+  bool m_work = false;
+  bool m_listed = false;
+  bool m_grounded = true;
 
  public:
   bool IsWorkGeometry() const { return m_work; }
-  NHeRef<KNxSketch3d> GetWorkSketch3d() const { return m_workSketch; }
+  NHeRef<KNxSketch3d> GetWorkSketch3d() const { return m_workPart ? m_workPart->sketch : NHeRef<KNxSketch3d>(); }
   bool IsGrounded() const { return m_grounded; }
   void SetGrounded(bool grounded) { m_grounded = grounded; }
-  NHeRef<KNxUCS> GetUCS() const { return m_ucs; }
-  void SetUCS(const NHeRef<KNxUCS>& ucs) { m_ucs = ucs; }
-  NHeRef<NHeIDed> GetDefinition() const { return m_definition; }
-  void SetDefinition(const NHeRef<NHeIDed>& definition) { m_definition = definition; }
+  NHeRef<KNxUCS> GetUCS() const { return m_workPart ? m_workPart->ucs : NHeRef<KNxUCS>(); }
+  void SetUCS(const NHeRef<KNxUCS>& ucs) { WorkPart().ucs = ucs; }
+  NHeRef<NHeIDed> GetDefinition() const { return m_workPart ? m_workPart->definition : NHeRef<NHeIDed>(); }
+  void SetDefinition(const NHeRef<NHeIDed>& definition) { WorkPart().definition = definition; }
 
  protected:
   // Marks (or unmarks) the geometry as work geometry, of the 3D sketch when
   // one is given.
   void MarkAsWork(bool work, const NHeRef<KNxSketch3d>& sketch) {
     m_work = work;
-    m_workSketch = sketch;
+    if (m_workPart || sketch.GetSerial() != 0) WorkPart().sketch = sketch;
     NHeRef<KNxFragment> fragment = GetFragment();
     if (!work || m_listed || !fragment.HasTarget()) return;
     fragment->AddBrowserNode(this);
@@ -52,10 +57,14 @@ class KNxGeometry3 : public KNxGeometry {
   }
 
  private:
-  bool m_work = false;
-  bool m_listed = false;
-  bool m_grounded = true;
-  NHeRef<KNxSketch3d> m_workSketch;
-  NHeRef<KNxUCS> m_ucs;
-  NHeRef<NHeIDed> m_definition;
+  struct Work {
+    NHeRef<KNxSketch3d> sketch;
+    NHeRef<KNxUCS> ucs;
+    NHeRef<NHeIDed> definition;
+  };
+  Work& WorkPart() {
+    if (!m_workPart) m_workPart = std::make_unique<Work>();
+    return *m_workPart;
+  }
+  std::unique_ptr<Work> m_workPart;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -233,6 +234,11 @@ TEST_F(Measurements, BoxAndCentroidOfNodeLists) {
   }
 }
 
+// A sketch line of a class the host derives from the line.
+struct MarkedLine : KNxLine2 {
+  using KNxLine2::KNxLine2;
+};
+
 // One sketch of the row's kind in a fresh part document, holding what the row adds.
 class SketchMeasurements : public VrnDocumentFixture {
  protected:
@@ -293,6 +299,7 @@ TEST_F(SketchMeasurements, CurveLengthAndPointCount) {
   const HyGeNurbCurve3d quarter3(2, {0, 0, 0, 1, 1, 1}, {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {1, w, 1});
   // The perimeter of the ellipse with radii 2 and 1.
   constexpr double kEllipse = 9.688448220547675;
+  std::vector<std::unique_ptr<KNxLine2>> outside;  // geometry no segment owns
   struct Case {
     const char* name;
     std::function<void(KYxPartDoc*)> build;
@@ -367,6 +374,23 @@ TEST_F(SketchMeasurements, CurveLengthAndPointCount) {
                                   NHeRef<KNxSketch3d>(s.sketch), nullptr));
        },
        kPi, 2},
+      {"lines of a derived class, made outside a segment or gone are sorted by their own class",
+       [&](KYxPartDoc* d) {
+         Planar s = NewPlanar(d);
+         auto* marked = s.segment->Create<MarkedLine>(s.fragment, NHeRef<KNxPlanarSketch>(s.sketch));
+         auto* own = new KNxLine2(s.fragment, NHeRef<KNxPlanarSketch>(s.sketch));
+         outside.emplace_back(own);
+         auto* gone = s.segment->Create<KNxLine2>(s.fragment, NHeRef<KNxPlanarSketch>(s.sketch));
+         for (KNxLine2* line : {static_cast<KNxLine2*>(marked), own, gone}) {
+           line->AddUse(NHeRef<KNxPoint2>(s.Point(0, 0)));
+           line->AddUse(NHeRef<KNxPoint2>(s.Point(3, 4)));
+           s.Add(line);
+         }
+         s.Add(s.segment->Create<MarkedLine>(s.fragment, NHeRef<KNxPlanarSketch>(s.sketch)), true);
+         s.Point(1, 1);
+         s.segment->Delete(gone);
+       },
+       10.0, 7},
       {"no sketches", [](KYxPartDoc*) {}, 0.0, 0},
   };
   for (const Case& c : cases) {
