@@ -94,6 +94,9 @@ class QLxAssemblySnapshot : public QLxComponentSnapshot {
   // objects moved to the front of `objects` and the others deleted.
   std::size_t WalkInPlace(std::vector<KNxOccurrenceRef*>& objects);
   std::size_t WalkAppending(std::vector<KNxOccurrenceRef*>& objects);
+  // One occurrence's record, filled and given to the hooks; false leaves the
+  // occurrence out and deletes its object (ref becomes null).
+  bool BuildRecord(KNxOccurrenceRef*& ref, QLxAssemblySnapshotOccurrence& record);
   // The walk's steps for one occurrence; false leaves it out.
   bool FillRecord(KNxOccurrenceRef* occurrence, QLxAssemblySnapshotOccurrence& record);
   bool FillBodyOccurrence(KNxOccurrenceRef* occurrence, QLxAssemblySnapshotOccurrence& record);

@@ -94,15 +94,7 @@ std::size_t QLxAssemblySnapshot::WalkInPlace(std::vector<KNxOccurrenceRef*>& obj
     for (KNxOccurrenceRef*& ref : objects) {
       if (!ref) continue;
       if (kept == m_occurrences.size()) m_occurrences.emplace_back();
-      QLxAssemblySnapshotOccurrence& record = m_occurrences[kept];
-      ResetForFill(record);
-      if (!FillRecord(ref, record)) {
-        record.occurrenceRef.Clear();
-        delete std::exchange(ref, nullptr);
-        continue;
-      }
-      GetOccurrenceFullName(record.occurrenceRef, record.fullName);
-      SetReferenceKeys(record);
+      if (!BuildRecord(ref, m_occurrences[kept])) continue;
       objects[kept++] = std::exchange(ref, nullptr);
     }
   } catch (...) {
@@ -127,14 +119,7 @@ std::size_t QLxAssemblySnapshot::WalkAppending(std::vector<KNxOccurrenceRef*>& o
     for (KNxOccurrenceRef*& ref : objects) {
       if (!ref) continue;
       QLxAssemblySnapshotOccurrence& record = nextSpare < spare.size() ? spare[nextSpare] : fresh;
-      ResetForFill(record);
-      if (!FillRecord(ref, record)) {
-        record.occurrenceRef.Clear();
-        delete std::exchange(ref, nullptr);
-        continue;
-      }
-      GetOccurrenceFullName(record.occurrenceRef, record.fullName);
-      SetReferenceKeys(record);
+      if (!BuildRecord(ref, record)) continue;
       m_occurrences.push_back(std::move(record));
       if (nextSpare < spare.size()) ++nextSpare;
       objects[kept++] = std::exchange(ref, nullptr);
@@ -145,6 +130,18 @@ std::size_t QLxAssemblySnapshot::WalkAppending(std::vector<KNxOccurrenceRef*>& o
   }
   spare.clear();
   return kept;
+}
+
+bool QLxAssemblySnapshot::BuildRecord(KNxOccurrenceRef*& ref, QLxAssemblySnapshotOccurrence& record) {
+  ResetForFill(record);
+  if (!FillRecord(ref, record)) {
+    record.occurrenceRef.Clear();
+    delete std::exchange(ref, nullptr);
+    return false;
+  }
+  GetOccurrenceFullName(record.occurrenceRef, record.fullName);
+  SetReferenceKeys(record);
+  return true;
 }
 
 bool QLxAssemblySnapshot::FillRecord(KNxOccurrenceRef* occurrence, QLxAssemblySnapshotOccurrence& record) {
