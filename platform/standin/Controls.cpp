@@ -20,7 +20,12 @@ namespace {
 struct Failures {
   std::mutex lock;
   std::set<std::string, std::less<>> declared;
-  std::map<std::string, int, std::less<>> pending;
+  // Per call: the calls still to succeed before the failures, and the failures.
+  struct Pending {
+    int passes = 0;
+    int times = 0;
+  };
+  std::map<std::string, Pending, std::less<>> pending;
   // Failures pending in all, read without the lock so that calls cost next to
   // nothing while no test asks for a failure.
   std::atomic<long long> pendingCount{0};
@@ -55,8 +60,8 @@ ResetHooks& resetHooks() {
 // Notes each pending failure as never consumed, and drops it. The caller holds
 // the lock.
 void dropPending(Failures& f) {
-  for (const auto& [call, times] : f.pending)
-    f.faults.push_back("FailNext(\"" + call + "\") asked for " + std::to_string(times) +
+  for (const auto& [call, pending] : f.pending)
+    f.faults.push_back("FailNext(\"" + call + "\") asked for " + std::to_string(pending.times) +
                        " more failure(s) than the calls made consumed");
   f.pending.clear();
   f.pendingCount = 0;
@@ -75,13 +80,17 @@ void Reset() {
   for (detail::ResetFn fn : hooks) fn();
 }
 
-void FailNext(std::string_view call, int times) {
+void FailNext(std::string_view call, int times) { FailAfter(call, 0, times); }
+
+void FailAfter(std::string_view call, int passes, int times) {
   Failures& f = failures();
   std::lock_guard guard(f.lock);
   if (!f.declared.count(call))
     throw std::invalid_argument("no stand-in declares the failure point \"" + std::string(call) + "\"");
   if (times <= 0) return;
-  f.pending[std::string(call)] += times;
+  Failures::Pending& pending = f.pending[std::string(call)];
+  pending.passes = std::max(pending.passes, passes);
+  pending.times += times;
   f.pendingCount += times;
 }
 
@@ -147,7 +156,11 @@ bool ShouldFail(std::string_view call) {
   }
   auto it = f.pending.find(call);
   if (it == f.pending.end()) return false;
-  if (--it->second == 0) f.pending.erase(it);
+  if (it->second.passes > 0) {
+    --it->second.passes;
+    return false;
+  }
+  if (--it->second.times == 0) f.pending.erase(it);
   --f.pendingCount;
   return true;
 }

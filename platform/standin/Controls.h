@@ -24,6 +24,9 @@ void Reset();
 // as the library spells it, and must be one a stand-in declares (see
 // FailurePoint.h): any other name throws std::invalid_argument.
 void FailNext(std::string_view call, int times = 1);
+// As FailNext, after the next `passes` calls of that name have succeeded: the
+// second of two calls fails with FailAfter(call, 1).
+void FailAfter(std::string_view call, int passes, int times = 1);
 // Drops the pending failures; those never consumed are noted (below).
 void ClearFailures();
 

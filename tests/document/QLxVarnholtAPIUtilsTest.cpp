@@ -21,6 +21,7 @@ namespace {
 struct Failure {
   const char* call;
   int times = 1;
+  int passes = 0;  // calls of that name that succeed first
 };
 
 // Every object handed out is released by the test's CComPtrs: nothing but the
@@ -45,7 +46,7 @@ class VarnholtAPIUtilsTest : public ::testing::Test {
     return doc;
   }
   static void Fail(const std::vector<Failure>& failures) {
-    for (const Failure& failure : failures) standin::FailNext(failure.call, failure.times);
+    for (const Failure& failure : failures) standin::FailAfter(failure.call, failure.passes, failure.times);
   }
   // The automation calls journaled since the last ClearJournal, without the
   // "Automation " prefix, keeping those that start with one of the prefixes.
@@ -117,6 +118,9 @@ TEST_F(VarnholtAPIUtilsTest, BodiesCountAddsTheWorkSurfaceBodies) {
       {"first item fails", {{"WorkSurfaces::get_Item"}}, 6},
       {"first item's bodies fail", {{"WorkSurface::get_SurfaceBodies"}}, 6},
       {"first item's count fails", {{"SurfaceBodies::get_Count"}, {"SurfaceBodies::get_Count"}}, 4},
+      {"only the first item's count fails", {{.call = "SurfaceBodies::get_Count", .passes = 1}}, 6},
+      {"only the last item's count fails", {{.call = "SurfaceBodies::get_Count", .passes = 2}}, 3},
+      {"the last item fails", {{.call = "WorkSurfaces::get_Item", .passes = 1}}, 3},
       {"no part definition", {{"Document::get_PartComponentDefinition"}}, 0},
   };
   for (const Case& c : cases) {
@@ -161,6 +165,12 @@ TEST_F(VarnholtAPIUtilsTest, OccurrencesCountCountsPartsAtAllDepths) {
       {"no occurrences", twoPartsAndThree, {{"AssemblyComponentDefinition::get_Occurrences"}}, 0},
       {"no count", twoPartsAndThree, {{"Occurrences::get_Count"}}, 0},
       {"first item fails", twoPartsAndThree, {{"Occurrences::get_Item"}}, 4},
+      {"the sub-assembly's occurrences fail", twoPartsAndThree,
+       {{.call = "AssemblyComponentDefinition::get_Occurrences", .passes = 1}}, 2},
+      {"the sub-assembly's count fails", twoPartsAndThree, {{.call = "Occurrences::get_Count", .passes = 1}}, 2},
+      {"the sub-assembly's first item fails", twoPartsAndThree, {{.call = "Occurrences::get_Item", .passes = 3}}, 4},
+      {"the innermost count fails", {assembly({assembly({part, part}), part}), assembly({})},
+       {{.call = "Occurrences::get_Count", .passes = 2}}, 1},
       {"type fails", twoPartsAndThree, {{"Occurrence::get_DefinitionDocumentType"}}, 4},
       {"definition fails", {assembly({part}), part}, {{"Occurrence::get_Definition"}}, 1},
       {"query fails", {assembly({part}), part}, {{"AssemblyComponentDefinition::QueryInterface"}}, 1},
@@ -317,10 +327,12 @@ TEST_F(VarnholtAPIUtilsTest, SetViewFrontAndHomeCallsInOrderAndStopsAtAFailure) 
   struct Case {
     const char* call;
     std::size_t journaledUpTo;  // index in kFrontAndHomeCalls of the failing call
+    int passes = 0;             // calls of that name that succeed first
   };
   const Case cases[] = {
       {nullptr, kFrontAndHomeCalls.size() - 1},
       {"TransientGeometry::CreatePoint", 0},
+      {"TransientGeometry::CreatePoint", 1, 1},
       {"TransientGeometry::CreateUnitVector", 2},
       {"Document::get_Views", 3},
       {"Views::get_Item", 4},
@@ -333,15 +345,16 @@ TEST_F(VarnholtAPIUtilsTest, SetViewFrontAndHomeCallsInOrderAndStopsAtAFailure) 
       {"View::Update", 11},
       {"Camera::put_ViewOrientationType", 12},
       {"Camera::ApplyWithoutTransition", 13},
+      {"Camera::Apply", 14, 1},
       {"View::SetCurrentAsHome", 15},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.call ? c.call : "none");
+    SCOPED_TRACE(std::string(c.call ? c.call : "none") + " after " + std::to_string(c.passes));
     YKxSceneDoc* doc = Document(0x3002);
     NQxViewOrientation orientation;
     orientation.SetFixedCamera({3, 4, 0}, {0, 0, 0}, 1.0, 1.0, {0, 1, 0}, 0.0);
     doc->SetViewOrientation(orientation);
-    if (c.call) standin::FailNext(c.call);
+    if (c.call) standin::FailAfter(c.call, c.passes);
     standin::ClearJournal();
     EXPECT_EQ(api::SetViewFrontAndHome(doc), c.call == nullptr);
     EXPECT_EQ(Calls(prefixes), std::vector<std::string>(kFrontAndHomeCalls.begin(),

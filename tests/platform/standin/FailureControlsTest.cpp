@@ -53,6 +53,32 @@ TEST_F(FailureControls, FailuresNeverConsumedAreFaultsHoweverTheyAreDropped) {
   }
 }
 
+TEST_F(FailureControls, FailAfterLetsTheFirstCallsThrough) {
+  const struct Case {
+    const char* what;
+    int passes, times, calls;
+    const char* outcomes;  // one letter a call: F fails, s succeeds
+  } cases[] = {
+      {"none let through", 0, 1, 3, "Fss"},
+      {"the second fails", 1, 1, 3, "sFs"},
+      {"two fail after two", 2, 2, 5, "ssFFs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    standin::FailAfter("CFile::Open", c.passes, c.times);
+    std::string outcomes;
+    for (int i = 0; i < c.calls; ++i) outcomes += standin::detail::ShouldFail("CFile::Open") ? 'F' : 's';
+    EXPECT_EQ(outcomes, c.outcomes);
+    EXPECT_EQ(standin::TakeFailureFaults(), Faults{});
+  }
+  // Calls that never reach the failures leave them unconsumed.
+  standin::FailAfter("CFile::Open", 3);
+  EXPECT_FALSE(standin::detail::ShouldFail("CFile::Open"));
+  EXPECT_EQ(standin::TakeFailureFaults(),
+            Faults{"FailNext(\"CFile::Open\") asked for 1 more failure(s) than the calls made consumed"});
+  EXPECT_THROW(standin::FailAfter("NoSuchCall", 1), std::invalid_argument);
+}
+
 TEST_F(FailureControls, AConsumedNameNobodyDeclaredIsAFaultOfTheStandIn) {
   standin::FailNext("CFile::Open");
   EXPECT_FALSE(standin::detail::ShouldFail("NoSuchCall"));
