@@ -358,6 +358,25 @@ TEST_F(ExportInstances, NeedExportCurrentInstance) {
          return i;
        },
        true},
+      // An assembly that places itself: the walk goes down a bounded number of
+      // levels, then goes on with the instances after it.
+      {"a hidden subassembly that places itself",
+       [&] {
+         KNxAssembly* sub = nullptr;
+         auto* i = SubInstance(topAssembly, sub);
+         sub->AddTopLevelInstance(NHeRef<KNxComponentInstance>(i));
+         return i;
+       },
+       false},
+      {"a hidden subassembly that places itself, then a visible part",
+       [&] {
+         KNxAssembly* sub = nullptr;
+         auto* i = SubInstance(topAssembly, sub);
+         sub->AddTopLevelInstance(NHeRef<KNxComponentInstance>(i));
+         sub->AddTopLevelInstance(NHeRef<KNxComponentInstance>(PartInstance(sub, true)));
+         return i;
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
