@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "document/QLxVarnholtAPIUtils.h"
+#include "platform/automation/AutomationCalls.h"
+#include "platform/automation/AutomationInterfaces.h"
+#include "platform/com/SafeArray.h"
 #include "platform/com/ComError.h"
 #include "platform/jp/NQxViewOrientation.h"
 #include "platform/mfc/CString.h"
@@ -437,6 +442,57 @@ TEST_F(VarnholtAPIUtilsTest, MatrixFromACoordinateSystemGivesItsSixteenDoubles) 
   EXPECT_FALSE(api::ExtractMatrixData(matrix, nullptr));
   standin::FailNext("Matrix::GetMatrixData");
   EXPECT_FALSE(api::ExtractMatrixData(matrix, cells));
+}
+
+// A matrix that answers an array of the given type, lower bound and length.
+class ArrayMatrix : public AutomationObject<YKxAutomationMatrix> {
+ public:
+  ArrayMatrix(VARTYPE type, LONG lower, ULONG length) : m_type(type), m_lower(lower), m_length(length) {}
+  HRESULT SetCoordinateSystem(YKxAutomationPoint*, YKxAutomationVector*, YKxAutomationVector*,
+                              YKxAutomationVector*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT GetMatrixData(SAFEARRAY** cells) override {
+    *cells = SafeArrayCreateVector(m_type, m_lower, m_length);
+    for (LONG i = 0; i < static_cast<LONG>(m_length); ++i) {
+      LONG index = m_lower + i;
+      double value = i + 1;
+      LONG whole = i + 1;
+      SafeArrayPutElement(*cells, &index, m_type == VT_R8 ? static_cast<void*>(&value) : static_cast<void*>(&whole));
+    }
+    return S_OK;
+  }
+
+ private:
+  VARTYPE m_type;
+  LONG m_lower;
+  ULONG m_length;
+};
+
+TEST_F(VarnholtAPIUtilsTest, MatrixDataIsReadOnlyFromSixteenDoubles) {
+  const struct Case {
+    const char* name;
+    VARTYPE type;
+    LONG lower;
+    ULONG length;
+    bool read;
+  } cases[] = {
+      {"sixteen doubles", VT_R8, 0, 16, true},
+      {"sixteen doubles from index 1", VT_R8, 1, 16, true},
+      {"seventeen doubles: the first sixteen", VT_R8, 0, 17, true},
+      {"fifteen doubles", VT_R8, 0, 15, false},
+      {"none", VT_R8, 0, 0, false},
+      {"sixteen 32-bit integers", VT_I4, 0, 16, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    api::MatrixPtr matrix;
+    matrix.Attach(new ArrayMatrix(c.type, c.lower, c.length));
+    double cells[17];
+    std::fill(std::begin(cells), std::end(cells), 99.0);
+    EXPECT_EQ(api::ExtractMatrixData(matrix, cells), c.read);
+    for (int i = 0; i < 17; ++i) EXPECT_EQ(cells[i], c.read && i < 16 ? i + 1 : 99.0) << i;
+  }
 }
 
 TEST_F(VarnholtAPIUtilsTest, PushStringIntoErrorManagerMakesTheAskedCallsInOrder) {
