@@ -55,11 +55,13 @@ NHeRef<HjRxBodyOverride> HjRxAssembly::GetBodyOverride(const KNxPassiveOccPath& 
   return found == m_overrides.end() ? NHeRef<HjRxBodyOverride>() : found->second.bodyOverride;
 }
 
-std::vector<NHeQueltEntityWrapper> HjRxAssembly::GetBodies(const KNxPassiveOccPath& path, bool, bool) const {
+const std::vector<NHeQueltEntityWrapper>& HjRxAssembly::GetBodies(const KNxPassiveOccPath& path, bool,
+                                                                   bool) const {
+  static const std::vector<NHeQueltEntityWrapper> none;
   std::string keys;
   for (ULONG key : path.GetKeys()) keys += " " + std::to_string(key);
   standin::detail::Record("HjRxAssembly::GetBodies" + keys);
-  if (standin::detail::ShouldFail("HjRxAssembly::GetBodies")) return {};
+  if (standin::detail::ShouldFail("HjRxAssembly::GetBodies")) return none;
   auto found = m_bodies.find(path);
-  return found == m_bodies.end() ? std::vector<NHeQueltEntityWrapper>() : found->second;
+  return found == m_bodies.end() ? none : found->second;
 }

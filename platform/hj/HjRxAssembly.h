@@ -7,8 +7,9 @@
 //  - GetBodyOverride(path): the body override recorded for the occurrence.
 //  - GetBodies(path, first, second): the wrapped kernel bodies of the
 //    occurrence, in the order a test added them (AddBodies); the flags are
-//    the host's. Journaled "HjRxAssembly::GetBodies <keys>"; empty as
-//    "HjRxAssembly::GetBodies".
+//    the host's. The list is the assembly's own, read in place: it stays as
+//    it is until bodies are added to that occurrence. Journaled
+//    "HjRxAssembly::GetBodies <keys>"; empty as "HjRxAssembly::GetBodies".
 // A test records the overrides (AddOverride); it owns nothing.
 #include <map>
 #include <vector>
@@ -38,8 +39,10 @@ class HjRxAssembly : public NHeIDed {
     NHeRef<HjRxBodyOverride> bodyOverride;
   };
   std::map<KNxPassiveOccPath, Override> m_overrides;
+
  public:
-  std::vector<NHeQueltEntityWrapper> GetBodies(const KNxPassiveOccPath& path, bool first, bool second) const;
+  const std::vector<NHeQueltEntityWrapper>& GetBodies(const KNxPassiveOccPath& path, bool first,
+                                                      bool second) const;
   void AddBodies(const KNxPassiveOccPath& path, std::vector<NHeQueltEntityWrapper> bodies) {
     auto& listed = m_bodies[path];
     listed.insert(listed.end(), bodies.begin(), bodies.end());
